@@ -1,0 +1,135 @@
+#include "app/catalogue.h"
+
+#include "app/vcalculator.h"
+#include "forms/ui_vcalculator.h"
+
+const std::array<Program, ProgramCount> programCatalogue{{
+    {1, "Act", &Ui_VCalculator::Act1, &VCalculator::addActTab, {}, nullptr},
+    {2, "AnaState", &Ui_VCalculator::AnaState2, &VCalculator::addAnaStateTab, {"Edit2_Ma", "Edit2_Mp"}, nullptr},
+    {3, "AttGamma", &Ui_VCalculator::AttGamma3, &VCalculator::addAttGammaTab, {"Label3_Error", "Label3_LowEnergy"}, nullptr},
+    {4, "Barrier", &Ui_VCalculator::Barrier4, &VCalculator::addBarrierTab, {}, nullptr},
+    {5, "CaptuRat", &Ui_VCalculator::CaptuRat5, &VCalculator::addCaptuRatTab, {}, nullptr},
+    {6, "ChrgStat", &Ui_VCalculator::ChrgStat6, &VCalculator::addChrgStatTab, {}, nullptr},
+    {7, "Clebsch", &Ui_VCalculator::Clebsch7, &VCalculator::addClebschTab, {}, nullptr},
+    {8, "CompNucl", &Ui_VCalculator::CompNucl8, &VCalculator::addCompNuclTab, {}, nullptr},
+    {9, "Compton", &Ui_VCalculator::Compon9, &VCalculator::addComponTab, {}, nullptr},
+    {11, "ConvertE", &Ui_VCalculator::ConvertE11, &VCalculator::addConvertETab, {}, nullptr},
+    {12, "CurveFit", &Ui_VCalculator::CurveFit12, &VCalculator::addCurveFitTab, {"Label12_err", "Label12_err2"}, nullptr},
+    {13, "Doppler", &Ui_VCalculator::Doppler13, &VCalculator::addDopplerTab, {"Label13_error", "Static13_warning"}, nullptr},
+    {14, "ElecStop", &Ui_VCalculator::ElecStop14, &VCalculator::addElecStopTab, {"Label14_warning"}, nullptr},
+    {15, "Electron", &Ui_VCalculator::Electron15, &VCalculator::addElectronTab, {"Label15_warning"}, nullptr},
+    {16, "Elem", &Ui_VCalculator::Elem16, &VCalculator::addElemTab, {"Label16_war2", "Label16_war1"}, nullptr},
+    {17, "EtoPos", &Ui_VCalculator::EtoPos17, &VCalculator::addEtoPosTab, {}, nullptr},
+    {18, "FermiFun", &Ui_VCalculator::FermiFun18, &VCalculator::addFermiFunTab, {}, nullptr},
+    {19, "FermiBeta", &Ui_VCalculator::FermiOld19, &VCalculator::addFermiOldTab, {}, nullptr},
+    {20, "FK_Energ", &Ui_VCalculator::FK_Energ20, &VCalculator::addFK_EnergTab, {"Label20_err1", "Label20_err2"}, nullptr},
+    {21, "FK_EnPos", &Ui_VCalculator::FK_EnPos21, &VCalculator::addFK_EnPosTab, {"Label21_err1", "Label21_err2"}, nullptr},
+    {22, "FK_Momen", &Ui_VCalculator::FK_Momen22, &VCalculator::addFK_MomenTab, {"Label22_err1", "Label22_err2"}, nullptr},
+    {23, "GammaFun", &Ui_VCalculator::GammaFun23, &VCalculator::addGammaFunTab, {"Label23_error"}, nullptr},
+    {24, "GamSpeed", &Ui_VCalculator::GamSpeed24, &VCalculator::addGamSpeedTab, {}, nullptr},
+    {25, "HalfLife", &Ui_VCalculator::HalfLife25, &VCalculator::addHalfLifeTab, {"Label25_warn"}, nullptr},
+    {26, "HIonLoss", &Ui_VCalculator::HIonLoss26, &VCalculator::addHIonLossTab, {}, nullptr},
+    {27, "HIonStop", &Ui_VCalculator::HIonStop27, &VCalculator::addHIonStopTab, {}, nullptr},
+    {28, "ICCK", &Ui_VCalculator::ICCK28, &VCalculator::addICCKTab, {"Label28_warn", "Label28_warn2", "Label28_warn3", "Label28_warn4"}, nullptr},
+    {29, "ICCTot", &Ui_VCalculator::ICCTot29, &VCalculator::addICCTotTab, {"Label29_warn", "Label29_warn2", "Label29_warn3", "Label29_warn4"}, nullptr},
+    {30, "Ion", &Ui_VCalculator::Ion30, &VCalculator::addIonTab, {}, nullptr},
+    {31, "IgFT_bet", &Ui_VCalculator::IgFT_bet31, &VCalculator::addIgFT_betTab, {"Label31_warn", "Label31_warn2"}, nullptr},
+    {32, "IgFT_EcB", &Ui_VCalculator::IgFT_EcB32, &VCalculator::addIgFT_EcBTab, {"Label32_warn", "Label32_warn2", "Label32_warn3"}, nullptr},
+    {33, "LIonLoss", &Ui_VCalculator::LIonLoss33, &VCalculator::addLIonLossTab, {"Label33_err", "Label33_err2"}, nullptr},
+    {34, "LIonStop", &Ui_VCalculator::LIonStop34, &VCalculator::addLIonStopTab, {"Label34_err", "Label34_err2"}, nullptr},
+    {35, "LIonTran", &Ui_VCalculator::LIonTran35, &VCalculator::addLIonTranTab, {"Static35_W"}, nullptr},
+    {36, "LIStop", &Ui_VCalculator::LIStop36, &VCalculator::addLIStopTab, {}, nullptr},
+    {37, "MathPack", &Ui_VCalculator::MathPack37, &VCalculator::addMathPackTab, {}, nullptr},
+    {38, "Metag", &Ui_VCalculator::Metag38, &VCalculator::addMetagTab, {}, nullptr},
+    {39, "Monopole", &Ui_VCalculator::Monopole39, &VCalculator::addMonopoleTab, {}, nullptr},
+    {40, "MultiScatt", &Ui_VCalculator::MulScatt40, &VCalculator::addMulScattTab, {}, nullptr},
+    {41, "NegaShap", &Ui_VCalculator::NegaShap41, &VCalculator::addNegaShapTab, {}, nullptr},
+    {42, "Omega", &Ui_VCalculator::Omega42, &VCalculator::addOmegaTab, {}, nullptr},
+    {43, "OmegaGen", &Ui_VCalculator::OmegaGen43, &VCalculator::addOmegaGenTab, {}, nullptr},
+    {44, "OmegaIPF", &Ui_VCalculator::OmegaIPF44, &VCalculator::addOmegaIPFTab, {"Label44_warn", "Label44_warn2"}, nullptr},
+    {45, "PosiShap", &Ui_VCalculator::PosiShap45, &VCalculator::addPosiShapTab, {}, nullptr},
+    {46, "QuickRan", &Ui_VCalculator::QuickRan46, &VCalculator::addQuickRanTab, {}, nullptr},
+    {47, "Qvalues", &Ui_VCalculator::Qvalues47, &VCalculator::addQvaluesTab, {}, nullptr},
+    {48, "Reaction", &Ui_VCalculator::Reaction48, &VCalculator::addReactionTab, {"Label48_warn", "Label48_warn2"}, nullptr},
+    {49, "Recoil", &Ui_VCalculator::Recoil49, &VCalculator::addRecoilTab, {}, nullptr},
+    {50, "Rutherf", &Ui_VCalculator::Rutherf50, &VCalculator::addRutherfTab, {}, nullptr},
+    {51, "ScreenCor", &Ui_VCalculator::Screeneg51, &VCalculator::addScreenegTab, {}, nullptr},
+    {52, "ScreenPos", &Ui_VCalculator::ScreenPos52, &VCalculator::addScreenPosTab, {}, nullptr},
+    {53, "SolidAng", &Ui_VCalculator::SolidAng53, &VCalculator::addSolidAngTab, {}, nullptr},
+    {54, "TargHeat", &Ui_VCalculator::TargHeat54, &VCalculator::addTargHeatTab, {"Label54_warn"}, nullptr},
+    {55, "WeighAve", &Ui_VCalculator::WeighAve55, &VCalculator::addWeighAveTab, {}, nullptr},
+    {56, "Z_A_rel", &Ui_VCalculator::Z_A_rel56, &VCalculator::addZ_A_relTab, {}, nullptr},
+    {57, "Z_eff", &Ui_VCalculator::Z_eff57, &VCalculator::addZ_effTab, {"Label57_error"}, nullptr},
+    {58, "Z_per_A", &Ui_VCalculator::Z_per_A58, &VCalculator::addZ_per_ATab, {}, nullptr},}};
+
+const QStringList ProgramCodes = [] {
+    QStringList codes;
+    for (const Program &p : programCatalogue)
+        codes << QString::fromLatin1(p.code);
+    return codes;
+}();
+
+int pageNumberOfCode(const QString &code)
+{
+    const int i = static_cast<int>(ProgramCodes.indexOf(code));
+    return i + 1 < 10 ? i + 1 : i + 2;
+}
+
+// The opening slots, in launcher order.
+void VCalculator::addActTab() { openProgram(0); }
+void VCalculator::addAnaStateTab() { openProgram(1); }
+void VCalculator::addAttGammaTab() { openProgram(2); }
+void VCalculator::addBarrierTab() { openProgram(3); }
+void VCalculator::addCaptuRatTab() { openProgram(4); }
+void VCalculator::addChrgStatTab() { openProgram(5); }
+void VCalculator::addClebschTab() { openProgram(6); }
+void VCalculator::addCompNuclTab() { openProgram(7); }
+void VCalculator::addComponTab() { openProgram(8); }
+void VCalculator::addConvertETab() { openProgram(9); }
+void VCalculator::addCurveFitTab() { openProgram(10); }
+void VCalculator::addDopplerTab() { openProgram(11); }
+void VCalculator::addElecStopTab() { openProgram(12); }
+void VCalculator::addElectronTab() { openProgram(13); }
+void VCalculator::addElemTab() { openProgram(14); }
+void VCalculator::addEtoPosTab() { openProgram(15); }
+void VCalculator::addFermiFunTab() { openProgram(16); }
+void VCalculator::addFermiOldTab() { openProgram(17); }
+void VCalculator::addFK_EnergTab() { openProgram(18); }
+void VCalculator::addFK_EnPosTab() { openProgram(19); }
+void VCalculator::addFK_MomenTab() { openProgram(20); }
+void VCalculator::addGammaFunTab() { openProgram(21); }
+void VCalculator::addGamSpeedTab() { openProgram(22); }
+void VCalculator::addHalfLifeTab() { openProgram(23); }
+void VCalculator::addHIonLossTab() { openProgram(24); }
+void VCalculator::addHIonStopTab() { openProgram(25); }
+void VCalculator::addICCKTab() { openProgram(26); }
+void VCalculator::addICCTotTab() { openProgram(27); }
+void VCalculator::addIonTab() { openProgram(28); }
+void VCalculator::addIgFT_betTab() { openProgram(29); }
+void VCalculator::addIgFT_EcBTab() { openProgram(30); }
+void VCalculator::addLIonLossTab() { openProgram(31); }
+void VCalculator::addLIonStopTab() { openProgram(32); }
+void VCalculator::addLIonTranTab() { openProgram(33); }
+void VCalculator::addLIStopTab() { openProgram(34); }
+void VCalculator::addMathPackTab() { openProgram(35); }
+void VCalculator::addMetagTab() { openProgram(36); }
+void VCalculator::addMonopoleTab() { openProgram(37); }
+void VCalculator::addMulScattTab() { openProgram(38); }
+void VCalculator::addNegaShapTab() { openProgram(39); }
+void VCalculator::addOmegaTab() { openProgram(40); }
+void VCalculator::addOmegaGenTab() { openProgram(41); }
+void VCalculator::addOmegaIPFTab() { openProgram(42); }
+void VCalculator::addPosiShapTab() { openProgram(43); }
+void VCalculator::addQuickRanTab() { openProgram(44); }
+void VCalculator::addQvaluesTab() { openProgram(45); }
+void VCalculator::addReactionTab() { openProgram(46); }
+void VCalculator::addRecoilTab() { openProgram(47); }
+void VCalculator::addRutherfTab() { openProgram(48); }
+void VCalculator::addScreenegTab() { openProgram(49); }
+void VCalculator::addScreenPosTab() { openProgram(50); }
+void VCalculator::addSolidAngTab() { openProgram(51); }
+void VCalculator::addTargHeatTab() { openProgram(52); }
+void VCalculator::addWeighAveTab() { openProgram(53); }
+void VCalculator::addZ_A_relTab() { openProgram(54); }
+void VCalculator::addZ_effTab() { openProgram(55); }
+void VCalculator::addZ_per_ATab() { openProgram(56); }

@@ -1,0 +1,98 @@
+#include "app/vcalculator.h"
+
+#include "app/catalogue.h"
+#include "forms/ui_vcalculator.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QLineEdit *Edit11_list[10] = {};
+QRadioButton *RB11_list[10] = {};
+
+VCalculator::VCalculator(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui_VCalculator)
+{
+    ui->setupUi(this);
+
+    // The launcher: one button per program, installed once the pages are out.
+    auto *launcher = new QVBoxLayout();
+    for (const Program &program : programCatalogue) {
+        auto *button = new QPushButton(QString::fromLatin1(program.code));
+        connect(button, &QPushButton::clicked, this, program.open);
+        launcher->addWidget(button);
+    }
+    while (ui->tabWidget->count() > 0)
+        ui->tabWidget->removeTab(0);
+    ui->scrollContents->setLayout(launcher);
+
+    fillPage11Lists();
+    statusBar()->showMessage(QStringLiteral("Page: -"));
+}
+
+VCalculator::~VCalculator()
+{
+    std::fill(std::begin(Edit11_list), std::end(Edit11_list), nullptr);
+    std::fill(std::begin(RB11_list), std::end(RB11_list), nullptr);
+    delete ui;
+}
+
+void VCalculator::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+}
+
+void VCalculator::fillPage11Lists()
+{
+    for (int k = 0; k < 10; ++k) {
+        Edit11_list[k] = ui->ConvertE11->findChild<QLineEdit *>(QStringLiteral("Edit11_%1").arg(k + 1));
+        RB11_list[k] = ui->ConvertE11->findChild<QRadioButton *>(QStringLiteral("RB11_%1").arg(k + 1));
+    }
+}
+
+void VCalculator::openProgram(int position)
+{
+    const Program &program = programCatalogue.at(static_cast<std::size_t>(position));
+    QWidget *page = ui->*program.pageObject;
+    // A page is never in the tab widget twice: an open page moves to the front.
+    if (const int old = ui->tabWidget->indexOf(page); old >= 0)
+        ui->tabWidget->removeTab(old);
+    ui->tabWidget->insertTab(0, page, QString::fromLatin1(program.code));
+    ui->tabWidget->setCurrentIndex(0);
+    for (const char *name : program.hidden) {
+        if (!name)
+            break;
+        if (QWidget *w = page->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->hide();
+    }
+    if (program.page == 11)
+        fillPage11Lists();
+    if (program.firstRun)
+        (this->*program.firstRun)();
+}
+
+void VCalculator::addTab()
+{
+}
+
+void VCalculator::on_tabWidget_tabCloseRequested(int index)
+{
+    ui->tabWidget->removeTab(index);
+}
+
+void VCalculator::on_tabWidget_tabBarClicked(int index)
+{
+    showPageIndicator(index);
+}
+
+void VCalculator::on_tabWidget_currentChanged(int index)
+{
+    showPageIndicator(index);
+}
+
+void VCalculator::showPageIndicator(int index)
+{
+    const QString title = index >= 0 ? ui->tabWidget->tabText(index) : QString();
+    // One arg() call with both strings, so a title holding "%1" is never substituted again.
+    statusBar()->showMessage(tr("Page: %1 (%2)").arg(QString::number(pageNumberOfCode(title)), title));
+}

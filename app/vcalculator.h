@@ -1,0 +1,148 @@
+// The main window: launcher, tab widget of the calculator pages, tool bar and
+// page indicator. Every slot of the program is a member of this class: the
+// shell's opening and tab slots here, the pages' calculators beside them.
+#pragma once
+
+#include <QMainWindow>
+
+#include <vector>
+
+class About;
+class ListProgram;
+class QCloseEvent;
+class QLineEdit;
+class QRadioButton;
+class Ui_VCalculator;
+
+class VCalculator : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit VCalculator(QWidget *parent = nullptr);
+    ~VCalculator() override;
+
+    // Opens the program at the given launcher position (0 to 56).
+    void openProgram(int position);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+public slots:
+    void on_tabWidget_tabCloseRequested(int index);
+    void addTab();
+
+    // Opening slots, in launcher order.
+    void addActTab();
+    void addAnaStateTab();
+    void addAttGammaTab();
+    void addBarrierTab();
+    void addCaptuRatTab();
+    void addChrgStatTab();
+    void addClebschTab();
+    void addCompNuclTab();
+    void addComponTab();
+    void addConvertETab();
+    void addCurveFitTab();
+    void addDopplerTab();
+    void addElecStopTab();
+    void addElectronTab();
+    void addElemTab();
+    void addEtoPosTab();
+    void addFermiFunTab();
+    void addFermiOldTab();
+    void addFK_EnergTab();
+    void addFK_EnPosTab();
+    void addFK_MomenTab();
+    void addGammaFunTab();
+    void addGamSpeedTab();
+    void addHalfLifeTab();
+    void addHIonLossTab();
+    void addHIonStopTab();
+    void addICCKTab();
+    void addICCTotTab();
+    void addIonTab();
+    void addIgFT_betTab();
+    void addIgFT_EcBTab();
+    void addLIonLossTab();
+    void addLIonStopTab();
+    void addLIonTranTab();
+    void addLIStopTab();
+    void addMathPackTab();
+    void addMetagTab();
+    void addMonopoleTab();
+    void addMulScattTab();
+    void addNegaShapTab();
+    void addOmegaTab();
+    void addOmegaGenTab();
+    void addOmegaIPFTab();
+    void addPosiShapTab();
+    void addQuickRanTab();
+    void addQvaluesTab();
+    void addReactionTab();
+    void addRecoilTab();
+    void addRutherfTab();
+    void addScreenegTab();
+    void addScreenPosTab();
+    void addSolidAngTab();
+    void addTargHeatTab();
+    void addWeighAveTab();
+    void addZ_A_relTab();
+    void addZ_effTab();
+    void addZ_per_ATab();
+
+    void on_tabWidget_tabBarClicked(int index);
+    void on_tabWidget_currentChanged(int index);
+
+private:
+    void showPageIndicator(int index);
+    void fillPage11Lists();
+
+public:
+    About *about = nullptr;
+    ListProgram *listProgram = nullptr;
+
+    // Data windows of pages 12, 20, 21, 22, 25 and 55: while rowInputEnabled is
+    // false the row fields store nothing (a page is rewriting its rows).
+    bool rowInputEnabled = true;
+    int size12 = 0;
+    std::vector<double> x12;
+    std::vector<double> y12;
+    int firstRow12 = 1;
+    int size20 = 0;
+    int start20 = 1;
+    int end20 = 1;
+    std::vector<double> counts20;
+    int firstRow20 = 1;
+    bool negativeEnergy20 = true;
+    bool rangeError20 = true;
+    int size21 = 0;
+    int start21 = 1;
+    int end21 = 1;
+    int firstRow21 = 1;
+    std::vector<double> counts21;
+    bool negativeEnergy21 = true;
+    bool rangeError21 = true;
+    int size22 = 0;
+    int start22 = 1;
+    int end22 = 1;
+    int firstRow22 = 1;
+    std::vector<double> counts22;
+    bool negativeEnergy22 = true;
+    bool rangeError22 = true;
+    int size25 = 0;
+    std::vector<double> channels25;
+    std::vector<double> counts25;
+    int firstRow25 = 1;
+    int size55 = 0;
+    std::vector<double> x55;
+    std::vector<double> dx55;
+    int firstRow55 = 1;
+
+    Ui_VCalculator *ui;
+};
+
+// Page 11's ten unit fields and unit buttons, in unit order; filled while the
+// main window exists, null otherwise.
+extern QLineEdit *Edit11_list[10];
+extern QRadioButton *RB11_list[10];

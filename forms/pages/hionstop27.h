@@ -1,0 +1,14 @@
+// Form of page 27 ("HIonStop"): a pointer to the sibling program.
+#pragma once
+
+#include "forms/roles.h"
+
+struct Ui_HIonStop27 {
+    QWidget *HIonStop27;
+    QGridLayout *gridLayout_128;
+    QLabel *Label27_rec;
+    QTextBrowser *Memo27;
+
+    QWidget *setupPage(form::PageBuilder &b);
+    void focusStretch(form::FocusChain &chain) const;
+};

@@ -1,0 +1,14 @@
+// Form of page 37 ("MathPack"): a placeholder page.
+#pragma once
+
+#include "forms/roles.h"
+
+struct Ui_MathPack37 {
+    QWidget *MathPack37;
+    QGridLayout *gridLayout_137;
+    QTextBrowser *Memo37;
+    QLabel *Label29;
+
+    QWidget *setupPage(form::PageBuilder &b);
+    void focusStretch(form::FocusChain &chain) const;
+};

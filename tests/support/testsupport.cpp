@@ -1,0 +1,65 @@
+#include "support/testsupport.h"
+
+#include "forms/ui_vcalculator.h"
+
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace testsupport {
+
+namespace {
+QStringList *recorded = nullptr;
+
+void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (recorded && type != QtDebugMsg && type != QtInfoMsg)
+        recorded->append(message);
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+} // namespace
+
+Built buildWindow()
+{
+    Built built;
+    recorded = &built.warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(record);
+    built.window = std::make_unique<VCalculator>();
+    qInstallMessageHandler(previous);
+    recorded = nullptr;
+    return built;
+}
+
+QPushButton *launcherButton(VCalculator &window, const QString &code)
+{
+    const auto buttons = window.ui->scrollContents->findChildren<QPushButton *>();
+    for (QPushButton *b : buttons) {
+        if (b->text() == code)
+            return b;
+    }
+    return nullptr;
+}
+
+void open(VCalculator &window, const QString &code)
+{
+    QPushButton *button = launcherButton(window, code);
+    QVERIFY2(button, qPrintable(code));
+    button->click();
+}
+
+QStringList focusChainFrom(QWidget *start, int count)
+{
+    QStringList names{start->objectName()};
+    for (QWidget *w = start->nextInFocusChain(); w != start && names.size() < count; w = w->nextInFocusChain()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            names << name;
+    }
+    return names;
+}
+
+QString statusText(VCalculator &window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+} // namespace testsupport

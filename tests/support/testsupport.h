@@ -1,0 +1,44 @@
+// Shared pieces of the window tests: building the main window offscreen,
+// finding widgets by object name, opening pages through their launcher buttons.
+#pragma once
+
+#include "app/vcalculator.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace testsupport {
+
+// Builds the main window and records every warning printed meanwhile.
+struct Built {
+    std::unique_ptr<VCalculator> window;
+    QStringList warnings;
+};
+Built buildWindow();
+
+// The launcher button of a code name, or null.
+QPushButton *launcherButton(VCalculator &window, const QString &code);
+
+// Presses the launcher button of a code name.
+void open(VCalculator &window, const QString &code);
+
+// The status line's text.
+QString statusText(VCalculator &window);
+
+// The object names along the focus chain from a widget (itself first), the
+// widgets' inner parts (viewports, unnamed children) left out; at most count names.
+QStringList focusChainFrom(QWidget *start, int count);
+
+// A widget of the window by object name; fails the calling test when absent.
+template <class W> W *find(VCalculator &window, const char *name)
+{
+    auto *w = window.findChild<W *>(QString::fromLatin1(name));
+    if (!w)
+        qWarning("no widget named %s", name);
+    return w;
+}
+
+} // namespace testsupport
