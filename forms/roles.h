@@ -48,6 +48,11 @@ inline At cell(QGridLayout *grid, int row, int column, Qt::Alignment alignment)
 {
     return {grid, row, column, 1, 1, alignment};
 }
+// A bare flag (Qt::AlignLeft) would otherwise convert to int and be taken for a row span.
+inline At cell(QGridLayout *grid, int row, int column, Qt::AlignmentFlag alignment)
+{
+    return {grid, row, column, 1, 1, alignment};
+}
 inline At next(QBoxLayout *box, Qt::Alignment alignment = {})
 {
     return {box, 0, 0, 1, 1, alignment};

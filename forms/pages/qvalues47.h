@@ -1,10 +1,43 @@
-// Form of page 47 ("Qvalues").
+// Form of page 47 ("Qvalues"): the Q-value of a reaction from atomic masses.
 #pragma once
 
 #include "forms/roles.h"
 
+namespace form {
+// The recommendation of the reaction pages: as the physical calculator's, for
+// the sibling program's kinematics calculator.
+inline constexpr const char *RecommendKinematicsCalculator =
+    "<p><span style=\" font-style:italic; color:#0000ff;\">Recomendation: use the Kinematics calculator of the DARO</span>"
+    "<span style=\" font-style:italic; color:#0000ff; vertical-align:super;\">++</span>"
+    "<span style=\" font-style:italic; color:#0000ff;\"> code</span></p>";
+} // namespace form
+
 struct Ui_Qvalues47 {
     QWidget *Qvalues47;
+    QGridLayout *gridLayout_55;
+    QTextBrowser *Memo47;
+    QGridLayout *gridLayout_54;
+    QLabel *Label47_5;
+    QLabel *Label47_9;
+    QLabel *Label47_3;
+    QLabel *Label47_2;
+    QLabel *Label47_1;
+    QLineEdit *Edit47_1;
+    QLabel *Label47_4;
+    QLineEdit *Edit47_2;
+    QLineEdit *Edit47_3;
+    QLabel *Label47_6;
+    QLineEdit *Edit47_4;
+    QLineEdit *Edit47_N;
+    QLabel *label;
+    QLabel *Label47_7;
+    QLineEdit *Edit47_5;
+    QLabel *Label47_8;
+    QLineEdit *Edit47_6;
+    QLabel *Label47_Q;
+    QLabel *Label47_12;
+    QLabel *Label47_10;
+    QLabel *Label47_rec;
 
     QWidget *setupPage(form::PageBuilder &b);
     void focusStretch(form::FocusChain &chain) const;

@@ -1,0 +1,346 @@
+// The forms of pages 1 to 4 (Act, AnaState, AttGamma, Barrier): default inputs
+// and sample results, help texts, widget counts, placements that matter,
+// default options, focus order and the widgets hidden when a page opens.
+#include "app/catalogue.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+
+using namespace testsupport;
+
+class FormPages01to04Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void texts_data();
+    void texts();
+    void helpTexts_data();
+    void helpTexts();
+    void widgetCounts_data();
+    void widgetCounts();
+    void placement_data();
+    void placement();
+    void roleExceptions();
+    void defaultOptions_data();
+    void defaultOptions();
+    void focusStretch_data();
+    void focusStretch();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    QWidget *widget(const QString &name) const;
+    Built built;
+};
+
+void FormPages01to04Test::initTestCase()
+{
+    built = buildWindow();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+    built.window->show();
+}
+
+QWidget *FormPages01to04Test::widget(const QString &name) const
+{
+    return built.window->findChild<QWidget *>(name);
+}
+
+void FormPages01to04Test::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        // Page 1: defaults and the sample results they give.
+        {"Edit1_thick", "10"}, {"Edit1_M1", "98"}, {"Edit1_M2", "100"}, {"Edit1_CS", "300"},
+        {"Edit1_Halflife", "15"}, {"Edit1_Irradiation", "60"}, {"Edit1_flux", "50"},
+        {"Label1_dps", "5.284e+06"}, {"Label1_microCi", "1.428e+02"}, {"Label1_mass", "1.861e-14"},
+        {"Label1_14", "                    Irradiation time"}, {"Label2", "Activity "},
+        {"Label1_23", "Mass of activity produced "}, {"RadioButton1_cm", "1/(cm^2 sec)"}, {"groupBox1", "FLUX"},
+        // Page 2.
+        {"Edit2_Z", "82"}, {"Edit2_A", "207"}, {"Edit2_R1", "1.0"}, {"Edit2_Ma", "206.978446"},
+        {"Edit2_Mp", "206.975872"}, {"Label2_Excitation", "17.05"}, {"Label2_Delta", "18.83"},
+        {"RadioButton2_1", "energy difference of the ground-states, E(a) - E(p) [MeV]"},
+        {"RadioButton2_2", "two ground-state masses, M(a) and M(p) [amu]"},
+        // Page 3.
+        {"Edit3_N", "3"}, {"Edit3_Z1", "83"}, {"Edit3_Z2", "32"}, {"Edit3_Z3", "8"}, {"Edit3_F1", "0.671"},
+        {"Edit3_F2", "0.175"}, {"Edit3_F3", "0.154"}, {"Edit3_Photon", "500"}, {"Edit3_density", "7.13"},
+        {"Edit3_mg", "3.56"}, {"Edit3_mkm", "5"}, {"Static3_gcm2", "5.06"}, {"Static3_mm", "7.10"},
+        {"Static3_penetrate", "0.6143"}, {"label_2", "Atomic number of\ncomponents (Z)"},
+        {"Label3_8", "Photon energy (KeV)"}, {"TRadioButton3_mg", "g/cm2"}, {"Button3_show", "Auxiliary data table"},
+        // Page 4.
+        {"Edit4_Z1", "50"}, {"Edit4_Z2", "82"}, {"Edit4_A1", "120"}, {"Edit4_A2", "208"},
+        {"Label4_cb", "377.62"}, {"Label4_cbb", "398.62"}, {"Label4_ib", "393.74"}, {"Label4_ir", "14.99"},
+        {"Label4_hd", "11.81"}, {"Label4_1", "Coulomb barrier (\"practical\")"},
+        {"Label4_5", "\"Half-density\" distance (Bass)"}, {"groupBox4_1", "Colliding nuclei"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
+}
+
+void FormPages01to04Test::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *w = widget(name);
+    QVERIFY2(w, qPrintable(name));
+    QString shown;
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        shown = edit->text();
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        shown = button->text();
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        shown = box->title();
+    QCOMPARE(shown, text);
+}
+
+void FormPages01to04Test::helpTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Memo1") << "Memo1" << 40 << "The activity produced in an irradiation according"
+                           << "thin-target approximation" << "(target-like residue)";
+    QTest::newRow("Memo2") << "Memo2" << 60 << "The coulomb-displacement energy between analog states"
+                           << "The uncertantly is mostly 0.2 MeV are possible but very rare." << "consult [An88]. ";
+    QTest::newRow("Memo3") << "Memo3" << 90 << "The attenuation of photons from 1.56 keV to 30 MeV"
+                           << "below 10 keV.  Do not apply to Z = 2 or 3." << "in the most dangerous ranges.";
+    QTest::newRow("Memo4") << "Memo4" << 50 << "Coulomb and interaction-barrier heights"
+                           << "the 'practical' one and the value due to Bass [Ba80]." << "Do not use for Z < 2.";
+}
+
+void FormPages01to04Test::helpTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, part);
+    QFETCH(QString, end);
+    auto *memo = qobject_cast<QTextBrowser *>(widget(name));
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    QVERIFY(!text.contains('\n')); // one paragraph
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+}
+
+void FormPages01to04Test::widgetCounts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("counts"); // line edits, labels, radio buttons, group boxes,
+                                            // push buttons, text browsers, spacers, layouts
+    QTest::newRow("Act") << "Act1" << QList<int>{7, 18, 2, 2, 0, 1, 6, 4};
+    QTest::newRow("AnaState") << "AnaState2" << QList<int>{5, 8, 3, 1, 0, 1, 7, 4};
+    QTest::newRow("AttGamma") << "AttGamma3" << QList<int>{11, 14, 2, 2, 1, 1, 11, 8};
+    QTest::newRow("Barrier") << "Barrier4" << QList<int>{4, 19, 0, 1, 0, 1, 8, 3};
+}
+
+void FormPages01to04Test::widgetCounts()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, counts);
+    QWidget *p = widget(page);
+    QVERIFY(p);
+    // The page's own layouts: the help browser's scroll bars bring unnamed ones.
+    QList<QLayout *> layouts;
+    for (QLayout *l : p->findChildren<QLayout *>()) {
+        if (!l->objectName().isEmpty())
+            layouts << l;
+    }
+    int spacers = 0;
+    for (QLayout *l : layouts) {
+        for (int i = 0; i < l->count(); ++i)
+            spacers += l->itemAt(i)->spacerItem() != nullptr;
+    }
+    const QList<int> found{int(p->findChildren<QLineEdit *>().size()),    int(p->findChildren<QLabel *>().size()),
+                           int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
+                           int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
+                           spacers,                                       int(layouts.size())};
+    QCOMPARE(found, counts);
+}
+
+void FormPages01to04Test::placement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("help across page 1") << "Memo1" << "gridLayout_93" << QList<int>{0, 0, 1, 6} << "Act1";
+    QTest::newRow("flux field between units") << "Edit1_flux" << "gridLayout_67" << QList<int>{1, 1, 1, 1} << "groupBox1";
+    QTest::newRow("activity caption") << "Label2" << "gridLayout_19" << QList<int>{0, 0, 2, 1} << "groupBox1_2";
+    QTest::newRow("results group") << "groupBox1_2" << "gridLayout_93" << QList<int>{4, 2, 1, 3} << "Act1";
+    QTest::newRow("option beside masses") << "RadioButton2_2" << "gridLayout_20" << QList<int>{2, 1, 2, 1}
+                                          << "groupBox2_1";
+    QTest::newRow("parent mass") << "Edit2_Mp" << "gridLayout_20" << QList<int>{3, 0, 1, 1} << "groupBox2_1";
+    QTest::newRow("component error") << "Label3_Error" << "gridLayout_69" << QList<int>{0, 1, 1, 1} << "AttGamma3";
+    QTest::newRow("third fraction") << "Edit3_F3" << "gridLayout_68" << QList<int>{3, 1, 1, 1} << "AttGamma3";
+    QTest::newRow("density") << "Edit3_density" << "gridLayout_123" << QList<int>{1, 3, 1, 1} << "groupBox3_1";
+    QTest::newRow("half-thickness caption") << "Static3_2" << "gridLayout_102" << QList<int>{0, 0, 2, 1}
+                                            << "groupBox3_2";
+    QTest::newRow("fraction caption") << "Static3_4" << "gridLayout_102" << QList<int>{2, 0, 1, 2} << "groupBox3_2";
+    QTest::newRow("fraction result") << "Static3_penetrate" << "gridLayout_102" << QList<int>{2, 2, 1, 1}
+                                     << "groupBox3_2";
+    QTest::newRow("low-energy warning") << "Label3_LowEnergy" << "gridLayout_95" << QList<int>{4, 0, 1, 2}
+                                        << "AttGamma3";
+    QTest::newRow("target mass") << "Edit4_A2" << "gridLayout" << QList<int>{1, 4, 1, 1} << "groupBox4_1";
+    QTest::newRow("half-density") << "Label4_hd" << "gridLayout_7" << QList<int>{4, 1, 1, 1} << "Barrier4";
+}
+
+void FormPages01to04Test::placement()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, cell);
+    QFETCH(QString, parent);
+    QWidget *w = widget(name);
+    auto *grid = built.window->findChild<QGridLayout *>(layout);
+    QVERIFY(w && grid);
+    const int index = grid->indexOf(w);
+    QVERIFY2(index >= 0, qPrintable(name + " not in " + layout));
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+}
+
+void FormPages01to04Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *built.window->ui;
+    // Page 1: the page grid's wide columns; results of a fixed height.
+    QCOMPARE(ui.gridLayout_93->horizontalSpacing(), 20);
+    QCOMPARE(ui.gridLayout_4->verticalSpacing(), 13);
+    QCOMPARE(ui.Label1_dps->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.Label1_mass->minimumSize(), QSize(100, 20));
+    // Page 2: the wide mass fields.
+    QCOMPARE((QList<int>{ui.Edit2_R1->minimumWidth(), ui.Edit2_R1->maximumWidth()}), (QList<int>{80, 140}));
+    QCOMPARE((QList<int>{ui.Edit2_Ma->minimumWidth(), ui.Edit2_Ma->maximumWidth()}), (QList<int>{110, 140}));
+    QCOMPARE((QList<int>{ui.Edit2_Mp->minimumWidth(), ui.Edit2_Mp->maximumWidth()}), (QList<int>{80, 140}));
+    QCOMPARE(ui.gridLayout_20->columnStretch(0), 2);
+    QCOMPARE(ui.gridLayout_6->columnStretch(0), 3);
+    // Page 3: the rich-text caption, the narrow count field, the indented warning, the button.
+    QCOMPARE(ui.Label3_1->textFormat(), Qt::RichText);
+    QCOMPARE(ui.Edit3_N->maximumWidth(), 60);
+    QCOMPARE(ui.Edit3_mg->minimumWidth(), ui.Edit3_mg->maximumWidth());
+    QCOMPARE(ui.Label3_LowEnergy->indent(), 130);
+    QCOMPARE(ui.Label3_LowEnergy->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(ui.gridLayout_95->itemAtPosition(4, 0)->alignment(), Qt::AlignLeft);
+    QCOMPARE(ui.Label3_LowEnergy->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(ui.Button3_show->minimumSize(), QSize(160, 30));
+    QCOMPARE(ui.verticalLayout_14->itemAt(0)->widget(), static_cast<QWidget *>(ui.Button3_show));
+    QCOMPARE(ui.horizontalLayout_12->itemAt(1)->layout(), static_cast<QLayout *>(ui.verticalLayout_13));
+    QCOMPARE(ui.horizontalLayout_12->itemAt(3)->layout(), static_cast<QLayout *>(ui.verticalLayout_14));
+    // Page 4: one stretch parts projectile from target over both rows.
+    QSpacerItem *parting = ui.gridLayout->itemAtPosition(0, 2)->spacerItem();
+    QVERIFY(parting);
+    QCOMPARE(ui.gridLayout->itemAtPosition(1, 2)->spacerItem(), parting);
+    QCOMPARE(ui.gridLayout->contentsMargins().left(), 20);
+    QCOMPARE(ui.gridLayout_7->horizontalSpacing(), 16);
+}
+
+void FormPages01to04Test::defaultOptions_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("buttons"); // the default first
+    QTest::newRow("flux unit") << "groupBox1" << QStringList{"RadioButton1_nA", "RadioButton1_cm"};
+    QTest::newRow("excitation energy") << "groupBox2_1"
+                                       << QStringList{"RadioButton2_1", "RadioButton2_2", "RadioButton2_3"};
+    QTest::newRow("thickness unit") << "groupBox3_1" << QStringList{"TRadioButton3_mg", "TRadioButton3_mkm"};
+}
+
+void FormPages01to04Test::defaultOptions()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, buttons);
+    QList<QRadioButton *> options;
+    for (const QString &name : buttons) {
+        auto *b = qobject_cast<QRadioButton *>(widget(name));
+        QVERIFY(b);
+        QCOMPARE(b->parentWidget()->objectName(), group);
+        QCOMPARE(b->isChecked(), options.isEmpty());
+        options << b;
+    }
+    // Checking another option clears the default (no click, so nothing recomputes).
+    options.last()->setChecked(true);
+    QVERIFY(!options.first()->isChecked());
+    options.first()->setChecked(true);
+    QVERIFY(!options.last()->isChecked());
+}
+
+void FormPages01to04Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("from the launcher") << QStringList{"scrollArea", "Memo1", "Edit1_thick"};
+    QTest::newRow("Act") << QStringList{"Memo1", "Edit1_thick", "Edit1_M1", "Edit1_M2", "Edit1_CS", "Edit1_Halflife",
+                                        "Edit1_Irradiation", "RadioButton1_nA", "RadioButton1_cm", "Edit1_flux", "Memo2"};
+    QTest::newRow("AnaState") << QStringList{"Memo2", "Edit2_Z", "Edit2_A", "Edit2_R1", "RadioButton2_1",
+                                             "RadioButton2_2", "Edit2_Ma", "Edit2_Mp", "RadioButton2_3", "Memo3"};
+    QTest::newRow("AttGamma") << QStringList{"Memo3", "Edit3_N", "Edit3_Z1", "Edit3_F1", "Edit3_Z2", "Edit3_F2",
+                                             "Edit3_Z3", "Edit3_F3", "Edit3_Photon", "Button3_show", "TRadioButton3_mg",
+                                             "Edit3_mg", "TRadioButton3_mkm", "Edit3_mkm", "Edit3_density", "Memo4"};
+    QTest::newRow("Barrier") << QStringList{"Memo4", "Edit4_Z1", "Edit4_Z2", "Edit4_A1", "Edit4_A2"};
+}
+
+void FormPages01to04Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    QWidget *first = widget(order.first());
+    QVERIFY(first);
+    // The widgets that Tab stops at, in chain order.
+    QStringList stops;
+    for (const QString &name : focusChainFrom(first, 2000)) {
+        QWidget *w = widget(name);
+        if (w && (w->focusPolicy() & Qt::TabFocus))
+            stops << name;
+        if (stops.size() == order.size())
+            break;
+    }
+    QCOMPARE(stops, order);
+}
+
+void FormPages01to04Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("Act") << "Act" << QStringList{};
+    QTest::newRow("AnaState") << "AnaState" << QStringList{"Edit2_Ma", "Edit2_Mp"};
+    QTest::newRow("AttGamma") << "AttGamma" << QStringList{"Label3_Error", "Label3_LowEnergy"};
+    QTest::newRow("Barrier") << "Barrier" << QStringList{};
+}
+
+void FormPages01to04Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, hidden);
+    VCalculator &w = *built.window;
+    const Program &program = programCatalogue.at(ProgramCodes.indexOf(code));
+    QWidget *page = w.ui->*program.pageObject;
+    QList<QWidget *> named;
+    for (QWidget *child : page->findChildren<QWidget *>()) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+            named << child;
+    }
+    // The form itself hides nothing.
+    for (QWidget *child : std::as_const(named))
+        QVERIFY2(!child->testAttribute(Qt::WA_WState_ExplicitShowHide) || !child->isHidden(),
+                 qPrintable(child->objectName()));
+    open(w, code);
+    QCOMPARE(w.ui->tabWidget->currentWidget(), page);
+    QStringList invisible;
+    for (QWidget *child : std::as_const(named)) {
+        if (!child->isVisible())
+            invisible << child->objectName();
+    }
+    invisible.sort();
+    QCOMPARE(invisible, hidden);
+}
+
+QTEST_MAIN(FormPages01to04Test)
+#include "tst_form_pages01_04.moc"

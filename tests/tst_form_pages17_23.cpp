@@ -1,0 +1,294 @@
+// The form of pages 17, 23, 18 and 19: defaults and sample results, help texts,
+// what each page is made of, the settings that differ from the roles, the
+// widgets hidden on opening and the pages' stretches of the focus chain.
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QLayout>
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+// The text a form widget shows: a line edit's text or a label's.
+QString formText(QWidget *w)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return QStringLiteral("<not a field or label>");
+}
+
+// Spacer items in all layouts of a page.
+int spacerCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : page->findChildren<QLayout *>()) {
+        for (int i = 0; i < l->count(); ++i)
+            n += l->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+// The page's own layouts; the help browser's scroll bars bring unnamed ones of their own.
+int layoutCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : page->findChildren<QLayout *>())
+        n += !l->objectName().isEmpty();
+    return n;
+}
+
+// Named widgets of a page that are hidden in their own right.
+QStringList hiddenWidgets(QWidget *page)
+{
+    QStringList names;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && w->isHidden())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class FormPages17to23Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formTexts_data();
+    void formTexts();
+    void helpTexts_data();
+    void helpTexts();
+    void composition_data();
+    void composition();
+    void roleExceptions();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+    void focusStretch_data();
+    void focusStretch();
+
+private:
+    Built built;
+    QWidget *page(const QString &name) { return built.window->findChild<QWidget *>(name); }
+};
+
+void FormPages17to23Test::initTestCase()
+{
+    built = buildWindow();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages17to23Test::formTexts_data()
+{
+    QTest::addColumn<QString>("pageObject");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("text");
+    const struct {
+        const char *page, *widget, *text;
+    } rows[] = {
+        {"EtoPos17", "Edit17_Z", "15"},
+        {"EtoPos17", "Edit17_E", "500"},
+        {"EtoPos17", "Static17_K", "0.51"},
+        {"EtoPos17", "Static17_EC", "0.551"},
+        {"EtoPos17", "Label17_2", "Positron end-point energy (keV), E"},
+        {"GammaFun23", "Edit23_X", "10"},
+        {"GammaFun23", "Edit23_Y", "10"},
+        {"GammaFun23", "Static23_gamma", "3774.909"},
+        {"FermiFun18", "Edit18_Z", "40"},
+        {"FermiFun18", "Edit18_E", "1006"},
+        {"FermiFun18", "Static18_M", "3.515"},
+        {"FermiFun18", "Static18_P", "0.5136"},
+        {"FermiFun18", "Static18_2", "Positron Fermi function F(Z, E)(+)"},
+        {"FermiOld19", "Edit19_Z", "40"},
+        {"FermiOld19", "Edit19_E", "1006"},
+        {"FermiOld19", "Static19_M_2", "3.394"},
+        {"FermiOld19", "Static19_P", "0.4839"},
+        {"FermiOld19", "Label19_2", "Kinetic energy of negatron or positron (keV), E"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.widget) << r.page << r.widget << r.text;
+}
+
+void FormPages17to23Test::formTexts()
+{
+    QFETCH(QString, pageObject);
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    QWidget *w = page(pageObject)->findChild<QWidget *>(widget);
+    QVERIFY2(w, qPrintable(widget));
+    QCOMPARE(formText(w), text);
+}
+
+void FormPages17to23Test::helpTexts_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("tail");
+    // Leading, trailing and double blanks are the page's own.
+    QTest::newRow("Memo17") << "Memo17" << 60
+                            << " Electron-capture to Position-emission ratios for allowed transitions.\n "
+                            << "\n The agreement with Gove and Martin [NDT 10, 206 (1971)] is generally much better "
+                               "than 8 percent, for 10 ";
+    QTest::newRow("Memo23") << "Memo23" << 50
+                            << " Approximate value for the modolus of the gamma function, [Gamma(x + iy)], for x>0 "
+                               "and y>0.\n"
+                            << "\n Basis of calculation: D.H.Wilkinson, NIM 82 (1970) 122;  Approximation B, N = 5.";
+    QTest::newRow("Memo18") << "Memo18" << 100 << "\"Proper\" Fermi functions for beta- and beta+ transitions, "
+                            << "for Z<13, 10 keV. The screening by orbital electrons is not corrected for.";
+    QTest::newRow("Memo19") << "Memo19" << 50 << "The \"traditional\" Fermi functions for beta- and beta+ decay. \nNo "
+                            << "are made.";
+}
+
+void FormPages17to23Test::helpTexts()
+{
+    QFETCH(QString, browser);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    auto *memo = built.window->findChild<QTextBrowser *>(browser);
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QCOMPARE(text.left(head.size()), head);
+    QCOMPARE(text.right(tail.size()), tail);
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->styleSheet(), QStringLiteral("background-color: rgb(99, 99, 99);"));
+}
+
+void FormPages17to23Test::composition_data()
+{
+    QTest::addColumn<QString>("pageObject");
+    QTest::addColumn<int>("lineEdits");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("radioButtons");
+    QTest::addColumn<int>("groupBoxes");
+    QTest::addColumn<int>("pushButtons");
+    QTest::addColumn<int>("textBrowsers");
+    QTest::addColumn<int>("spacers");
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("17") << "EtoPos17" << 2 << 6 << 0 << 0 << 0 << 1 << 5 << 3;
+    QTest::newRow("23") << "GammaFun23" << 2 << 5 << 0 << 0 << 0 << 1 << 6 << 3;
+    QTest::newRow("18") << "FermiFun18" << 2 << 6 << 0 << 0 << 0 << 1 << 6 << 3;
+    QTest::newRow("19") << "FermiOld19" << 2 << 6 << 0 << 0 << 0 << 1 << 6 << 3;
+}
+
+void FormPages17to23Test::composition()
+{
+    QFETCH(QString, pageObject);
+    QWidget *p = page(pageObject);
+    QVERIFY(p);
+    QTEST(int(p->findChildren<QLineEdit *>().size()), "lineEdits");
+    QTEST(int(p->findChildren<QLabel *>().size()), "labels");
+    QTEST(int(p->findChildren<QRadioButton *>().size()), "radioButtons");
+    QTEST(int(p->findChildren<QGroupBox *>().size()), "groupBoxes");
+    QTEST(int(p->findChildren<QPushButton *>().size()), "pushButtons");
+    QTEST(int(p->findChildren<QTextBrowser *>().size()), "textBrowsers");
+    QTEST(spacerCount(p), "spacers");
+    QTEST(layoutCount(p), "layouts");
+    // Every widget of these pages has the page as its parent; the help browser is on top.
+    QCOMPARE(p->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             p->findChildren<QLabel *>().size());
+    QCOMPARE(p->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             p->findChildren<QLineEdit *>().size());
+    auto *grid = qobject_cast<QGridLayout *>(p->layout());
+    QVERIFY(grid);
+    QVERIFY(qobject_cast<QTextBrowser *>(grid->itemAtPosition(0, 0)->widget()));
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(grid->itemAtPosition(0, 0)->widget()), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(columnSpan, 3);
+    QVERIFY(grid->itemAtPosition(2, 1)->layout());
+    QVERIFY(grid->itemAtPosition(4, 1)->layout());
+}
+
+void FormPages17to23Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *built.window->ui;
+    // Page 17: captions and results of fixed height; the captions have no cell alignment.
+    QCOMPARE(ui.Label17_1->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.gridLayout_58->itemAtPosition(0, 0)->alignment(), Qt::Alignment());
+    QCOMPARE(ui.Static17_K->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.Static17_EC->maximumWidth(), 80);
+    QCOMPARE(ui.gridLayout_60->verticalSpacing(), 15);
+
+    // Page 23: the warning keeps the role's font, right-aligned; the result sits in a box.
+    QCOMPARE(ui.Label23_error->font().pointSize(), 10);
+    QVERIFY(ui.Label23_error->font().bold());
+    QCOMPARE(ui.Label23_error->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(ui.Label23_error->text().contains("ERROR !"));
+    QCOMPARE(ui.gridLayout_100->itemAtPosition(2, 2)->widget(), static_cast<QWidget *>(ui.Label23_error));
+    QVERIFY(ui.gridLayout_100->itemAtPosition(1, 2)->spacerItem());
+    QCOMPARE(ui.gridLayout_100->horizontalSpacing(), 15);
+    QCOMPARE(ui.gridLayout_100->verticalSpacing(), 20);
+    QVERIFY(Qt::mightBeRichText(ui.Label23_1->text()));
+    QCOMPARE(ui.horizontalLayout_2->spacing(), 12);
+    QCOMPARE(ui.horizontalLayout_2->itemAt(0)->widget(), static_cast<QWidget *>(ui.Label23_4));
+    QCOMPARE(ui.horizontalLayout_2->itemAt(1)->widget(), static_cast<QWidget *>(ui.Static23_gamma));
+    QCOMPARE(ui.Label23_4->alignment(), QLabel().alignment());
+    QCOMPARE(ui.Static23_gamma->minimumWidth(), 80);
+    QCOMPARE(ui.Static23_gamma->maximumWidth(), 120);
+
+    // Pages 18 and 19: results centred in their cells, captions with twice the stretch.
+    QCOMPARE(ui.gridLayout_61->itemAtPosition(1, 1)->alignment(), Qt::AlignHCenter);
+    QCOMPARE(ui.gridLayout_62->columnStretch(0), 2);
+    QCOMPARE(ui.gridLayout_64->columnStretch(0), 0);
+    QCOMPARE(ui.gridLayout_63->columnStretch(0), 2);
+    QCOMPARE(ui.gridLayout_63->itemAtPosition(0, 1)->widget(), static_cast<QWidget *>(ui.Static19_M_2));
+    QCOMPARE(ui.gridLayout_63->itemAtPosition(0, 0)->alignment(), Qt::AlignRight);
+    QCOMPARE(ui.Static19_1->alignment(), QLabel().alignment());
+    QCOMPARE(ui.Static19_P->maximumWidth(), 80);
+    QCOMPARE(ui.Static19_P->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
+}
+
+void FormPages17to23Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("pageObject");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("EtoPos") << "EtoPos" << "EtoPos17" << QStringList();
+    QTest::newRow("GammaFun") << "GammaFun" << "GammaFun23" << QStringList{"Label23_error"};
+    QTest::newRow("FermiFun") << "FermiFun" << "FermiFun18" << QStringList();
+    QTest::newRow("FermiBeta") << "FermiBeta" << "FermiOld19" << QStringList();
+}
+
+void FormPages17to23Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, pageObject);
+    QFETCH(QStringList, hidden);
+    QWidget *p = page(pageObject);
+    QVERIFY(p);
+    QCOMPARE(hiddenWidgets(p), QStringList());
+    open(*built.window, code);
+    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
+    QCOMPARE(hiddenWidgets(p), hidden);
+}
+
+void FormPages17to23Test::focusStretch_data()
+{
+    QTest::addColumn<QString>("stretch");
+    // Each page's stretch runs on into the next page's help browser: 17, 23, 18, 19, 20.
+    QTest::newRow("17") << "Memo17 Edit17_Z Edit17_E Memo23";
+    QTest::newRow("23") << "Memo23 Edit23_X Edit23_Y Memo18";
+    QTest::newRow("18") << "Memo18 Edit18_Z Edit18_E Memo19";
+    QTest::newRow("19") << "Memo19 Edit19_Z Edit19_E Memo20";
+}
+
+void FormPages17to23Test::focusStretch()
+{
+    QFETCH(QString, stretch);
+    const QStringList expected = stretch.split(' ');
+    auto *first = built.window->findChild<QWidget *>(expected.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(expected.size())), expected);
+}
+
+QTEST_MAIN(FormPages17to23Test)
+#include "tst_form_pages17_23.moc"

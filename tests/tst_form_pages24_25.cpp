@@ -1,0 +1,325 @@
+// The form of pages 24 ("GamSpeed") and 25 ("HalfLife"): what each page holds,
+// its default inputs and sample results, what opening it hides, its help text,
+// its focus stretch and the settings where it departs from the widget roles.
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+int spacersIn(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *layout : page->findChildren<QLayout *>()) {
+        for (int i = 0; i < layout->count(); ++i)
+            n += layout->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+// The page's own layouts: named ones (scroll areas bring unnamed layouts of their own).
+int layoutsIn(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *layout : page->findChildren<QLayout *>())
+        n += !layout->objectName().isEmpty();
+    return n;
+}
+
+// Result labels are the ones carrying the dark red palette.
+int resultsIn(QWidget *page)
+{
+    int n = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        n += label->testAttribute(Qt::WA_SetPalette)
+            && label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(170, 0, 0);
+    }
+    return n;
+}
+
+// The object names of a page's named widgets that are hidden.
+QStringList hiddenOn(QWidget *page)
+{
+    QStringList names;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (w->isHidden() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QString visibleText(const QString &richText)
+{
+    QTextDocument doc;
+    doc.setHtml(richText);
+    return doc.toPlainText();
+}
+
+} // namespace
+
+class FormPages24To25Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void contents_data();
+    void contents();
+    void formTexts_data();
+    void formTexts();
+    void cells_data();
+    void cells();
+    void helpText_data();
+    void helpText();
+    void focusStretch_data();
+    void focusStretch();
+    void roleExceptions();
+    void optionGroups();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    Built built;
+    VCalculator *w = nullptr;
+};
+
+void FormPages24To25Test::initTestCase()
+{
+    built = buildWindow();
+    w = built.window.get();
+    w->show();
+}
+
+void FormPages24To25Test::contents_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("expected");
+    // line edits, labels (of which results), radio buttons, group boxes,
+    // push buttons, text browsers, spacers, layouts
+    QTest::newRow("24 GamSpeed") << "GamSpeed24" << QList<int>{3, 44, 13, 0, 0, 0, 1, 7, 5};
+    QTest::newRow("25 HalfLife") << "HalfLife25" << QList<int>{9, 16, 2, 11, 3, 2, 1, 13, 7};
+}
+
+void FormPages24To25Test::contents()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, expected);
+    QWidget *p = w->findChild<QWidget *>(page);
+    QVERIFY(p);
+    const QList<int> counted{int(p->findChildren<QLineEdit *>().size()), int(p->findChildren<QLabel *>().size()),
+                             resultsIn(p), int(p->findChildren<QRadioButton *>().size()),
+                             int(p->findChildren<QGroupBox *>().size()), int(p->findChildren<QPushButton *>().size()),
+                             int(p->findChildren<QTextBrowser *>().size()), spacersIn(p),
+                             layoutsIn(p)};
+    QCOMPARE(counted, expected);
+}
+
+void FormPages24To25Test::formTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        // Page 24: default inputs, then the sample results for them.
+        {"Edit24_Z", "64"}, {"Edit24_A", "156"}, {"Edit24_E", "0.850"},
+        {"Label24_e1", "3.78e-16"}, {"Label24_e2", "2.51e-11"}, {"Label24_e3", "2.54e-06"},
+        {"Label24_e4", "3.86e-01"}, {"Label24_e5", "8.27e+04"},
+        {"Label24_m1", "3.65e-14"}, {"Label24_m2", "2.43e-09"}, {"Label24_m3", "2.45e-04"},
+        {"Label24_m4", "3.73e+01"}, {"Label24_m5", "7.99e+06"},
+        {"Static24_B", "4.99e-03"}, {"Static24_G", "4.83e-01"}, {"Static24_T", "1.32e-12"},
+        {"Label9", "MeV"}, {"Label32", "M1"}, {"Label36", "M5"}, {"label_4", "(modified 6/12/2015)"},
+        {"Static24_4", "e2 b2"}, {"Static24_2", "Global B(E2; up) prediction for 2+(1)"},
+        // Page 25: inputs, the data window's first three points, the fit.
+        {"Edit25_N", "8"}, {"Edit25_width", "1"}, {"Edit25_B0", "22"},
+        {"Static25_n1", "1"}, {"Static25_n2", "2"}, {"Static25_n3", "3"},
+        {"Static25_ch1", "10"}, {"Static25_ch2", "20"}, {"Static25_ch3", "30"},
+        {"Edit25_n1", "6.33e+03"}, {"Edit25_n2", "4.07e+03"}, {"Edit25_n3", "2.59e+03"},
+        {"Label25_T", "14.75"}, {"Label25_err", "0.1531"}, {"Label25_units", "ns"},
+        {"Label25_3", "Number of points (at least 3 ptr), N"},
+        {"Label25_6", "Number of counts\n per channel"},
+        {"label_5", "with increasing channel number"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
+}
+
+void FormPages24To25Test::formTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *widget = w->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(edit->text(), text);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), text);
+}
+
+void FormPages24To25Test::cells_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
+    QTest::newRow("Memo24") << "Memo24" << "gridLayout_126" << QList<int>{0, 0, 1, 5};
+    QTest::newRow("Label9") << "Label9" << "gridLayout_200" << QList<int>{2, 2, 1, 1};
+    QTest::newRow("Label24_e5") << "Label24_e5" << "gridLayout_202" << QList<int>{4, 1, 1, 1};
+    QTest::newRow("Label34") << "Label34" << "gridLayout_203" << QList<int>{2, 0, 1, 1};
+    QTest::newRow("label_4") << "label_4" << "gridLayout_203" << QList<int>{0, 3, 1, 1};
+    QTest::newRow("Static24_T") << "Static24_T" << "gridLayout_201" << QList<int>{2, 1, 1, 1};
+    QTest::newRow("Memo25") << "Memo25" << "gridLayout_127" << QList<int>{0, 0, 1, 9};
+    QTest::newRow("groupBox25_1") << "groupBox25_1" << "gridLayout_127" << QList<int>{3, 1, 5, 1};
+    QTest::newRow("groupBox25_2") << "groupBox25_2" << "gridLayout_127" << QList<int>{7, 3, 1, 2};
+    QTest::newRow("Edit25_N") << "Edit25_N" << "gridLayout_261" << QList<int>{0, 1, 1, 1};
+    QTest::newRow("BitBtn25_up") << "BitBtn25_up" << "gridLayout_78" << QList<int>{1, 0, 1, 1};
+    QTest::newRow("BitBtn25_down") << "BitBtn25_down" << "gridLayout_78" << QList<int>{2, 0, 2, 1};
+    QTest::newRow("Static25_ch3") << "Static25_ch3" << "gridLayout_78" << QList<int>{3, 2, 1, 1};
+    QTest::newRow("Label25_units") << "Label25_units" << "gridLayout_77" << QList<int>{0, 2, 2, 1};
+    QTest::newRow("label_5") << "label_5" << "gridLayout_76" << QList<int>{0, 0, 1, 1};
+}
+
+void FormPages24To25Test::cells()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, grid);
+    QFETCH(QList<int>, cell);
+    auto *layout = w->findChild<QGridLayout *>(grid);
+    QWidget *widget = w->findChild<QWidget *>(name);
+    QVERIFY(layout && widget);
+    const int index = layout->indexOf(widget);
+    QVERIFY2(index >= 0, "not in this grid");
+    QList<int> at(4);
+    layout->getItemPosition(index, &at[0], &at[1], &at[2], &at[3]);
+    QCOMPARE(at, cell);
+}
+
+void FormPages24To25Test::helpText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Memo24") << "Memo24" << 35 << "Weisskopf estimates and global B(E2;up) predictions by Raman"
+                            << "[Ra87, Ra89] for gamma-ray half-lives";
+    QTest::newRow("Memo25") << "Memo25" << 70 << "The half-life of a single-component decay; a constant background"
+                            << "pile-up possible random coincidences, etc. The number of counts may decrease or "
+                               "increase with increasing channel number (depending on the experimental arrangement).";
+}
+
+void FormPages24To25Test::helpText()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    auto *memo = w->findChild<QTextBrowser *>(name);
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    QVERIFY(!text.contains('\n'));
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+}
+
+void FormPages24To25Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("24") << QStringList{"Memo24", "Edit24_Z", "Edit24_A", "Edit24_E", "Memo25"};
+    QTest::newRow("25") << QStringList{"Memo25", "RB25_ps", "RB25_ns", "RB25_microsec", "RB25_ms", "RB25_s",
+                                       "RB25_min", "RB25_h", "RB25_d", "RB25_a", "Edit25_N", "Edit25_width",
+                                       "Edit25_B0", "RB25_dec", "RB25_incr", "Static25_ch1", "Edit25_n1",
+                                       "Static25_ch2", "Edit25_n2", "Static25_ch3", "Edit25_n3", "BitBtn25_up",
+                                       "BitBtn25_down", "Memo26"};
+}
+
+void FormPages24To25Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    QWidget *first = w->findChild<QWidget *>(order.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, order.size()), order);
+}
+
+void FormPages24To25Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *w->ui;
+    // Page 24: the B(E2) block's unit column takes the spare width.
+    QCOMPARE(ui.gridLayout_201->columnStretch(2), 1);
+    QCOMPARE(ui.gridLayout_202->horizontalSpacing(), 12);
+    QCOMPARE(ui.gridLayout_202->verticalSpacing(), 15);
+    QCOMPARE(ui.Label24_m3->minimumWidth(), 80);
+    QCOMPARE(ui.Label24_m3->alignment(), Qt::AlignCenter);
+
+    // Page 25: the count fields have no minimum height; the data window's cells keep it.
+    QCOMPARE(ui.Edit25_N->minimumHeight(), 0);
+    QCOMPARE(ui.Edit25_B0->minimumWidth(), 60);
+    QCOMPARE(ui.Static25_ch1->minimumHeight(), 20);
+    QCOMPARE(ui.Label25_1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(ui.groupBox25_2->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.groupBox25_2->minimumHeight(), 155);
+    QCOMPARE(ui.Label25_6->minimumHeight(), 33);
+    QCOMPARE(ui.Static25_n2->minimumWidth(), 45);
+    QCOMPARE(ui.Static25_n2->maximumWidth(), 60);
+    QCOMPARE(ui.Static25_n2->frameShape(), QFrame::Panel);
+    QCOMPARE(ui.Label25_T->maximumWidth(), 80);
+    QCOMPARE(ui.Label25_err->minimumWidth(), 60);
+    QCOMPARE(ui.groupBox25_3->title(), QStringLiteral("Counting rate "));
+    QCOMPARE(ui.groupBox25_3->maximumWidth(), 280);
+    QCOMPARE(ui.gridLayout_76->contentsMargins().top(), 0);
+    QCOMPARE(ui.gridLayout_261->contentsMargins().right(), 0);
+    QCOMPARE(ui.Label25_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QVERIFY(Qt::mightBeRichText(ui.Label25_warn->text()));
+    QCOMPARE(visibleText(ui.Label25_warn->text()), QStringLiteral("One of (N-BO) <= 0 !"));
+    QVERIFY(!ui.BitBtn25_down->icon().isNull());
+    // The rate group and the warning stack in one column.
+    QCOMPARE(ui.verticalLayout_7->itemAt(0)->widget(), static_cast<QWidget *>(ui.groupBox25_3));
+    QCOMPARE(ui.verticalLayout_7->itemAt(1)->widget(), static_cast<QWidget *>(ui.Label25_warn));
+}
+
+void FormPages24To25Test::optionGroups()
+{
+    Ui_VCalculator &ui = *w->ui;
+    QCOMPARE(ui.RB25_ps->parentWidget(), static_cast<QWidget *>(ui.groupBox25_1));
+    QCOMPARE(ui.RB25_incr->parentWidget(), static_cast<QWidget *>(ui.groupBox25_3));
+    QVERIFY(ui.RB25_ns->isChecked());
+    QVERIFY(ui.RB25_dec->isChecked());
+    // Choosing a unit leaves the rate alone, and the other way round.
+    ui.RB25_a->setChecked(true);
+    QVERIFY(!ui.RB25_ns->isChecked());
+    QVERIFY(ui.RB25_dec->isChecked());
+    ui.RB25_incr->setChecked(true);
+    QVERIFY(!ui.RB25_dec->isChecked());
+    QVERIFY(ui.RB25_a->isChecked());
+    ui.RB25_ns->setChecked(true);
+    ui.RB25_dec->setChecked(true);
+}
+
+void FormPages24To25Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("GamSpeed") << "GamSpeed" << "GamSpeed24" << QStringList{};
+    QTest::newRow("HalfLife") << "HalfLife" << "HalfLife25" << QStringList{"Label25_warn"};
+}
+
+void FormPages24To25Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QStringList, hidden);
+    QWidget *p = w->findChild<QWidget *>(page);
+    QVERIFY(p);
+    for (const QString &name : hidden)
+        QVERIFY2(p->findChild<QWidget *>(name), qPrintable(name));
+    QCOMPARE(hiddenOn(p), QStringList{});
+    open(*w, code);
+    QCOMPARE(w->ui->tabWidget->currentWidget(), p);
+    QCOMPARE(hiddenOn(p), hidden);
+}
+
+QTEST_MAIN(FormPages24To25Test)
+#include "tst_form_pages24_25.moc"

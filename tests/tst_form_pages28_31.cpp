@@ -1,0 +1,407 @@
+// The form of pages 28 ("ICCK"), 29 ("ICCTot"), 30 ("Ion") and 31 ("IgFT_bet"):
+// what each page holds, its default inputs and sample results, the warnings that
+// opening hides, its help text, its focus stretch and its departures from the roles.
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+int spacersIn(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *layout : page->findChildren<QLayout *>()) {
+        for (int i = 0; i < layout->count(); ++i)
+            n += layout->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+// The page's own layouts: named ones (scroll areas bring unnamed layouts of their own).
+int layoutsIn(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *layout : page->findChildren<QLayout *>())
+        n += !layout->objectName().isEmpty();
+    return n;
+}
+
+// Result labels are the ones carrying the dark red palette.
+int resultsIn(QWidget *page)
+{
+    int n = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        n += label->testAttribute(Qt::WA_SetPalette)
+            && label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(170, 0, 0);
+    }
+    return n;
+}
+
+// The object names of a page's named widgets that are hidden.
+QStringList hiddenOn(QWidget *page)
+{
+    QStringList names;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (w->isHidden() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QString visibleText(const QString &richText)
+{
+    QTextDocument doc;
+    doc.setHtml(richText);
+    return doc.toPlainText();
+}
+
+} // namespace
+
+class FormPages28To31Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void contents_data();
+    void contents();
+    void formTexts_data();
+    void formTexts();
+    void warnings_data();
+    void warnings();
+    void resultAlignment_data();
+    void resultAlignment();
+    void cells_data();
+    void cells();
+    void helpText_data();
+    void helpText();
+    void focusStretch_data();
+    void focusStretch();
+    void roleExceptions();
+    void halfLifeUnits();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    Built built;
+    VCalculator *w = nullptr;
+};
+
+void FormPages28To31Test::initTestCase()
+{
+    built = buildWindow();
+    w = built.window.get();
+    w->show();
+}
+
+void FormPages28To31Test::contents_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("expected");
+    // line edits, labels (of which results), radio buttons, group boxes,
+    // push buttons, text browsers, spacers, layouts
+    QTest::newRow("28 ICCK") << "ICCK28" << QList<int>{2, 19, 6, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("29 ICCTot") << "ICCTot29" << QList<int>{2, 19, 6, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("30 Ion") << "Ion30" << QList<int>{3, 15, 3, 0, 0, 0, 1, 4, 3};
+    QTest::newRow("31 IgFT_bet") << "IgFT_bet31" << QList<int>{4, 10, 2, 5, 2, 0, 1, 9, 6};
+}
+
+void FormPages28To31Test::contents()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, expected);
+    QWidget *p = w->findChild<QWidget *>(page);
+    QVERIFY(p);
+    const QList<int> counted{int(p->findChildren<QLineEdit *>().size()), int(p->findChildren<QLabel *>().size()),
+                             resultsIn(p), int(p->findChildren<QRadioButton *>().size()),
+                             int(p->findChildren<QGroupBox *>().size()), int(p->findChildren<QPushButton *>().size()),
+                             int(p->findChildren<QTextBrowser *>().size()), spacersIn(p),
+                             layoutsIn(p)};
+    QCOMPARE(counted, expected);
+}
+
+void FormPages28To31Test::formTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        // Default inputs, then the sample results for them, page by page.
+        {"Edit28_Z", "45"}, {"Edit28_E", "7200"},
+        {"Label28_c1", "1.978e-05"}, {"Label28_c2", "2.548e-05"}, {"Label28_c3", "3.349e-05"},
+        {"Label28_c4", "2.425e-05"}, {"Label28_c5", "3.452e-05"}, {"Label28_c6", "4.581e-05"},
+        {"Label28_1", "Atomic number (24 < Z < 96), Z"}, {"Label28_8", "Alpha (K;M3)"},
+        {"Edit29_Z", "70"}, {"Edit29_E", "80"},
+        {"Label29_c1", "6.174e-01"}, {"Label29_c2", "7.899e+00"}, {"Label29_c3", "2.290e+02"},
+        {"Label29_c4", "6.677e+00"}, {"Label29_c5", "7.517e+01"}, {"Label29_c6", "7.201e+02"},
+        {"Label29_1", "Atomic number (29 < Z < 96), Z"}, {"Label29_9", "keV"},
+        {"Edit30_E", "100"}, {"Edit30_A", "50"}, {"Edit30_Q", "2"},
+        {"Label30_V", "1.961"}, {"Label30_beta", "0.0654"}, {"Label30_Brho", "5.0929"},
+        {"Label30_6", "in units of e"}, {"Label30_12", "T m"},
+        {"Edit31_Z", "9"}, {"Edit31_P", "100"}, {"Edit31_E", "2759"}, {"Edit31_time", "13.57"},
+        {"Label31_f", "2.58"}, {"Label31_ft", "3.72"},
+        {"Label31_3", "Beta-ray and-point energy (keV), Emax"}, {"Label31_5", "For allowed transition, Log f(-)"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
+}
+
+void FormPages28To31Test::formTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *widget = w->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(edit->text(), text);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), text);
+}
+
+void FormPages28To31Test::warnings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("Label28_warn") << "Label28_warn" << "THE ACCURACY FOR E2, E3 AND M3 MAY BE WORSE THAN 3 PERCENT" << true;
+    QTest::newRow("Label28_warn2") << "Label28_warn2" << "K-CONVERSATION IS NOT ENERGETICALLY POSSIBLE !" << true;
+    QTest::newRow("Label28_warn3") << "Label28_warn3" << "THE ACCURACY FOR E3 MAY BE WORSE THAN 3 PERCENT" << true;
+    QTest::newRow("Label28_warn4") << "Label28_warn4" << "24 < Z < 96 !!!" << false;
+    QTest::newRow("Label29_warn") << "Label29_warn" << "THE ENERGY IS ABOVE THE RELIABLE RANGE" << true;
+    QTest::newRow("Label29_warn2") << "Label29_warn2" << "THE ACCURACY OF ICC VALUES >> 1000 MAY BE POOR" << true;
+    QTest::newRow("Label29_warn3") << "Label29_warn3" << "THE ENERGY IS BELOW THE APPLICABLE RANGE" << true;
+    QTest::newRow("Label29_warn4") << "Label29_warn4" << "29 < Z < 96 !!!" << false;
+    QTest::newRow("Label31_warn") << "Label31_warn" << "if Log ft is > 6, then the transition may not be allowed" << false;
+    QTest::newRow("Label31_warn2") << "Label31_warn2" << "P <= 100%" << true;
+}
+
+void FormPages28To31Test::warnings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, centred);
+    auto *label = w->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QVERIFY(Qt::mightBeRichText(label->text()));
+    QCOMPARE(visibleText(label->text()), text);
+    QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(label->font().pointSize(), 10);
+    QVERIFY(label->font().bold());
+    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+}
+
+void FormPages28To31Test::resultAlignment_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("Label28_c1") << "Label28_c1" << 100 << int(Qt::AlignLeft);
+    QTest::newRow("Label28_c6") << "Label28_c6" << 100 << int(Qt::AlignLeft);
+    QTest::newRow("Label29_c3") << "Label29_c3" << 100 << int(Qt::AlignLeft);
+    QTest::newRow("Label30_V") << "Label30_V" << 80 << int(Qt::AlignHCenter);
+    QTest::newRow("Label30_Brho") << "Label30_Brho" << 80 << int(Qt::AlignHCenter);
+    QTest::newRow("Label31_ft") << "Label31_ft" << 60 << int(Qt::AlignHCenter);
+}
+
+void FormPages28To31Test::resultAlignment()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimumWidth);
+    QFETCH(int, alignment);
+    auto *label = w->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->minimumWidth(), minimumWidth);
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QVERIFY(label->font().bold());
+}
+
+void FormPages28To31Test::cells_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
+    QTest::newRow("Memo28") << "Memo28" << "gridLayout_129" << QList<int>{0, 0, 1, 5};
+    QTest::newRow("Label28_warn2") << "Label28_warn2" << "gridLayout_204" << QList<int>{2, 0, 1, 3};
+    QTest::newRow("Label28_warn4") << "Label28_warn4" << "gridLayout_204" << QList<int>{0, 2, 1, 1};
+    QTest::newRow("Label28_warn") << "Label28_warn" << "gridLayout_29" << QList<int>{7, 0, 1, 2};
+    QTest::newRow("Label29_1") << "Label29_1" << "gridLayout_30" << QList<int>{0, 0, 1, 2};
+    QTest::newRow("Edit29_E") << "Edit29_E" << "gridLayout_30" << QList<int>{1, 2, 1, 1};
+    QTest::newRow("Label29_warn3") << "Label29_warn3" << "gridLayout_30" << QList<int>{2, 0, 1, 4};
+    QTest::newRow("Label29_c6") << "Label29_c6" << "gridLayout_130" << QList<int>{5, 1, 1, 1};
+    QTest::newRow("Label30_rec") << "Label30_rec" << "gridLayout_131" << QList<int>{6, 0, 1, 3};
+    QTest::newRow("Label30_beta") << "Label30_beta" << "gridLayout_31" << QList<int>{1, 1, 1, 1};
+    QTest::newRow("groupBox31") << "groupBox31" << "gridLayout_185" << QList<int>{2, 3, 4, 1};
+    QTest::newRow("Edit31_time") << "Edit31_time" << "gridLayout_35" << QList<int>{0, 1, 1, 1};
+    QTest::newRow("RB31_s") << "RB31_s" << "gridLayout_132" << QList<int>{5, 0, 1, 1};
+    QTest::newRow("Label31_warn2") << "Label31_warn2" << "gridLayout_33" << QList<int>{3, 0, 1, 2};
+    QTest::newRow("Label31_ft") << "Label31_ft" << "gridLayout_34" << QList<int>{1, 1, 1, 1};
+}
+
+void FormPages28To31Test::cells()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, grid);
+    QFETCH(QList<int>, cell);
+    auto *layout = w->findChild<QGridLayout *>(grid);
+    QWidget *widget = w->findChild<QWidget *>(name);
+    QVERIFY(layout && widget);
+    const int index = layout->indexOf(widget);
+    QVERIFY2(index >= 0, "not in this grid");
+    QList<int> at(4);
+    layout->getItemPosition(index, &at[0], &at[1], &at[2], &at[3]);
+    QCOMPARE(at, cell);
+}
+
+void FormPages28To31Test::helpText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("blanks");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Memo28") << "Memo28" << 80 << "Computing K-conversion coefficients for E1,E2,E3, M1,M2, and M3"
+                            << "NIM A275 (1989) 149 [ka89].  The accuracy is not changed."
+                            << "[ka89].  The accuracy is not changed.";
+    QTest::newRow("Memo29") << "Memo29" << 90 << "Total internal-conversion coefficients for E1, E2, E3,"
+                            << "on the basis of  tables by Rosel. The element range"
+                            << "worse than 3 percent ICC(tot) >>1000 are uncertain.";
+    QTest::newRow("Memo30") << "Memo30" << 35 << "Ion velocities" << "velocities and magnetic"
+                            << "and magnetic rigidities";
+    QTest::newRow("Memo31") << "Memo31" << 60 << "Log(f) and Log(ft) values for allowed beta(-) transitions."
+                            << "for 6 <= Z <=  95 and 10 keV <= E <= 10 MeV."
+                            << "for the input Z values, Z = 10, 20, ..., 90.";
+}
+
+void FormPages28To31Test::helpText()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, blanks);
+    QFETCH(QString, end);
+    auto *memo = w->findChild<QTextBrowser *>(name);
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.contains(blanks), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    // One double blank at most: the document keeps the ones it was given and adds none.
+    QVERIFY(text.count("  ") <= 1);
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+}
+
+void FormPages28To31Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("27 to 28") << QStringList{"Memo27", "Memo28"};
+    QTest::newRow("28") << QStringList{"Memo28", "Edit28_Z", "Edit28_E", "Memo29"};
+    QTest::newRow("29") << QStringList{"Memo29", "Edit29_Z", "Edit29_E", "Memo30"};
+    QTest::newRow("30") << QStringList{"Memo30", "Edit30_E", "Edit30_A", "Edit30_Q", "Memo31"};
+    QTest::newRow("31") << QStringList{"Memo31", "Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time",
+                                       "RB31_y", "RB31_d", "RB31_h", "RB31_m", "RB31_s"};
+}
+
+void FormPages28To31Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    QWidget *first = w->findChild<QWidget *>(order.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, order.size()), order);
+}
+
+void FormPages28To31Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *w->ui;
+    // Page 28's fields use the 10-point regular face; their twins on page 29
+    // keep the inherited font and the narrower width class.
+    QCOMPARE(ui.Edit28_Z->font().pointSize(), 10);
+    QVERIFY(!ui.Edit28_E->font().bold());
+    QCOMPARE(ui.Edit28_E->maximumWidth(), 80);
+    QVERIFY(!ui.Edit29_Z->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(ui.Edit29_E->minimumWidth(), 45);
+    QCOMPARE(ui.Edit29_E->maximumWidth(), 60);
+    QCOMPARE(ui.Label28_1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(ui.Label28_4->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(ui.gridLayout_204->verticalSpacing(), 20);
+    QCOMPARE(ui.gridLayout_29->horizontalSpacing(), 15);
+    // Page 29 builds its input block before its help browser.
+    const QObjectList children = ui.ICCTot29->children();
+    QVERIFY(children.indexOf(ui.Label29_9) < children.indexOf(ui.Memo29));
+    QCOMPARE(ui.gridLayout_177->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(ui.Memo29));
+
+    // Page 30: the recommendation in 11 pt; the beta row has no unit.
+    QCOMPARE(ui.Label30_rec->font().pointSize(), 11);
+    QVERIFY(ui.Label30_rec->font().bold());
+    QVERIFY(visibleText(ui.Label30_rec->text()).startsWith("Recomendation: use the Physical calculator of the DARO++ code"));
+    QVERIFY(!ui.gridLayout_31->itemAtPosition(1, 2));
+    QVERIFY(ui.gridLayout_31->itemAtPosition(2, 2));
+    QCOMPARE(ui.Label30_V->minimumHeight(), 20);
+    QCOMPARE(ui.gridLayout_31->contentsMargins().left(), 0);
+
+    // Page 31: T1/2 with a subscript; the half-life group's nested grid.
+    QCOMPARE(visibleText(ui.Static31_1->text()), QStringLiteral("T1/2"));
+    QVERIFY(ui.Static31_1->text().contains("vertical-align:sub"));
+    QCOMPARE(ui.groupBox31->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.groupBox31->minimumWidth(), 245);
+    QCOMPARE(ui.gridLayout_132->contentsMargins().top(), 15);
+    QCOMPARE(ui.gridLayout_132->verticalSpacing(), 8);
+    QCOMPARE(ui.gridLayout_35->horizontalSpacing(), 17);
+    QCOMPARE(ui.gridLayout_35->itemAtPosition(0, 1)->alignment(), Qt::AlignLeft);
+    QCOMPARE(ui.gridLayout_34->contentsMargins().left(), 20);
+    QCOMPARE(ui.gridLayout_34->contentsMargins().bottom(), 12);
+    QCOMPARE(ui.groupBox31_1->title(), QStringLiteral("Results"));
+    QCOMPARE(ui.verticalLayout_8->itemAt(1)->widget(), static_cast<QWidget *>(ui.Label31_warn));
+}
+
+void FormPages28To31Test::halfLifeUnits()
+{
+    Ui_VCalculator &ui = *w->ui;
+    const QList<QRadioButton *> units{ui.RB31_y, ui.RB31_d, ui.RB31_h, ui.RB31_m, ui.RB31_s};
+    for (QRadioButton *b : units)
+        QCOMPARE(b->parentWidget(), static_cast<QWidget *>(ui.groupBox31));
+    QVERIFY(ui.RB31_s->isChecked());
+    // Exactly one unit at a time.
+    ui.RB31_d->setChecked(true);
+    int checked = 0;
+    for (QRadioButton *b : units)
+        checked += b->isChecked();
+    QCOMPARE(checked, 1);
+    QVERIFY(!ui.RB31_s->isChecked());
+    ui.RB31_s->setChecked(true);
+    QVERIFY(!ui.RB31_d->isChecked());
+}
+
+void FormPages28To31Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("hidden"); // sorted
+    QTest::newRow("ICCK") << "ICCK" << "ICCK28"
+                          << QStringList{"Label28_warn", "Label28_warn2", "Label28_warn3", "Label28_warn4"};
+    QTest::newRow("ICCTot") << "ICCTot" << "ICCTot29"
+                            << QStringList{"Label29_warn", "Label29_warn2", "Label29_warn3", "Label29_warn4"};
+    QTest::newRow("Ion") << "Ion" << "Ion30" << QStringList{};
+    QTest::newRow("IgFT_bet") << "IgFT_bet" << "IgFT_bet31" << QStringList{"Label31_warn", "Label31_warn2"};
+}
+
+void FormPages28To31Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QStringList, hidden);
+    QWidget *p = w->findChild<QWidget *>(page);
+    QVERIFY(p);
+    for (const QString &name : hidden)
+        QVERIFY2(p->findChild<QWidget *>(name), qPrintable(name));
+    QCOMPARE(hiddenOn(p), QStringList{});
+    open(*w, code);
+    QCOMPARE(w->ui->tabWidget->currentWidget(), p);
+    QCOMPARE(hiddenOn(p), hidden);
+}
+
+QTEST_MAIN(FormPages28To31Test)
+#include "tst_form_pages28_31.moc"

@@ -1,0 +1,423 @@
+// The forms of pages 32 to 35: the log ft page of electron capture and the
+// three light-ion pages with their projectile choice.
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+int spacersIn(const QLayout *layout)
+{
+    int n = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->spacerItem())
+            ++n;
+        else if (item->layout())
+            n += spacersIn(item->layout());
+        else if (item->widget() && item->widget()->layout())
+            n += spacersIn(item->widget()->layout());
+    }
+    return n;
+}
+
+// hide() marks a widget as explicitly hidden; a widget that was merely never
+// shown is not.
+bool explicitlyHidden(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
+}
+
+QStringList explicitlyHiddenOn(const QWidget *page)
+{
+    QStringList names;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && explicitlyHidden(w))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QString visibleText(const QString &richText)
+{
+    QTextDocument doc;
+    doc.setHtml(richText);
+    return doc.toPlainText();
+}
+
+} // namespace
+
+class FormPages32to35Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void widgetCounts_data();
+    void widgetCounts();
+    void texts_data();
+    void texts();
+    void richTexts_data();
+    void richTexts();
+    void helpTexts_data();
+    void helpTexts();
+    void placement_data();
+    void placement();
+    void roleExceptions();
+    void options_data();
+    void options();
+    void focusStretch_data();
+    void focusStretch();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    QWidget *widget(const QString &name) { return built.window->findChild<QWidget *>(name); }
+
+    Built built;
+};
+
+void FormPages32to35Test::initTestCase()
+{
+    built = buildWindow();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages32to35Test::widgetCounts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("counts"); // edits, labels, radios, groups, buttons, browsers, spacers, layouts
+    QTest::newRow("32") << "IgFT_EcB32" << QList<int>{4, 11, 5, 2, 0, 1, 9, 6};
+    QTest::newRow("33") << "LIonLoss33" << QList<int>{3, 15, 5, 1, 0, 1, 8, 4};
+    QTest::newRow("34") << "LIonStop34" << QList<int>{2, 20, 5, 1, 0, 1, 10, 4};
+    QTest::newRow("35") << "LIonTran35" << QList<int>{2, 12, 5, 1, 0, 1, 10, 4};
+}
+
+void FormPages32to35Test::widgetCounts()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, counts);
+    QWidget *p = widget(page);
+    QVERIFY(p);
+    int layouts = 0;
+    for (const QLayout *l : p->findChildren<QLayout *>())
+        layouts += l->objectName().isEmpty() ? 0 : 1;
+    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),   int(p->findChildren<QLabel *>().size()),
+                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
+                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
+                            spacersIn(p->layout()),                        layouts};
+    QCOMPARE(actual, counts);
+}
+
+void FormPages32to35Test::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // Default inputs and the sample results that the calculations must reproduce.
+    const char *rows[][2] = {
+        {"Edit32_Z", "9"}, {"Edit32_P", "99.1"}, {"Edit32_E", "3238.3"}, {"Edit32_time", "17.3"},
+        {"Label32_f", "1.98"}, {"Label32_ft", "3.22"},
+        {"Edit33_Z", "28"}, {"Edit33_T", "5"}, {"Edit33_E", "40"},
+        {"Static33_R", "207.9"}, {"Static33_E", "0.55971"}, {"Static33_Res", "39.44"},
+        {"Edit34_Z", "28"}, {"Edit34_E", "40"},
+        {"Static34_R", "208"}, {"Static34_dE", "112"}, {"Static34_R14", "736"}, {"Static34_R32", "409"},
+        {"Static34_RNe", "1.3e+03"},
+        {"Edit35_E", "25"}, {"Edit35_T", "20"}, {"Static35_D", "0.174"}, {"Static35_T", "24.826"},
+        // A few captions as the program has always spelt them.
+        {"Label32_2", "Fraction of total (beta+ and EC) branch (percents), P"},
+        {"Label32_4", "For allowed transition, Log f(EC + beta+)"},
+        {"Static34_7", "Range in NE (Nuclear Enterprise) plastic"},
+        {"Static35_2", "Thickness of silicon detector"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1];
+}
+
+void FormPages32to35Test::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *w = widget(name);
+    QVERIFY(w);
+    QCOMPARE(w->property("text").toString(), text);
+}
+
+void FormPages32to35Test::richTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("P limit") << "Label32_warn2" << "P <= 100%";
+    QTest::newRow("log ft") << "Label32_warn" << "if Log ft is > 6, then the transition may not be allowed";
+    QTest::newRow("low Z") << "Label32_warn3" << "The Log f value may not be accurate";
+    QTest::newRow("half-life") << "Static32_1" << "T1/2";
+    QTest::newRow("Z > 5, 33") << "Label33_err" << "YOU MUST HAVE Z > 5 !";
+    QTest::newRow("range, 33") << "Label33_err2" << "THE ENERGY RANGE IS 0.3 MeV < E/A < 300 MeV !";
+    QTest::newRow("thickness") << "Static33_2" << "Absorber thickness (mg/cm2)";
+    QTest::newRow("Z > 5, 34") << "Label34_err" << "YOU MUST HAVE Z > 5 !";
+    QTest::newRow("range, 34") << "Label34_err2" << "THE ENERGY RANGE IS 0.3 MeV < E/A < 300 MeV !";
+    QTest::newRow("stopping unit") << "Static34_9" << "keV/mg/cm2";
+    QTest::newRow("stopped") << "Static35_W" << "THE DETECTOR STOPS THE PARTICLE COMPLETELY";
+    for (const char *rec : {"Label33_rec", "Label34_rec", "Label35_rec"})
+        QTest::newRow(rec) << rec << "Recomendation: use the Physical calculator of the DARO++ code";
+}
+
+void FormPages32to35Test::richTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, visible);
+    auto *label = qobject_cast<QLabel *>(widget(name));
+    QVERIFY(label);
+    QVERIFY(Qt::mightBeRichText(label->text()));
+    QCOMPARE(visibleText(label->text()), visible);
+}
+
+void FormPages32to35Test::helpTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("32") << "Memo32" << 80 << "Log(f) and Log(ft) values for allowed beta (+) and electron-capture"
+                        << "for 10 <= Z <= 95 and 10 keV <= E <= 10 MeV. The accuracy is even better for the input Z "
+                           "values, Z = 10, 20,.. ..,90. For 6 <= Z < 10,"
+                        << "the log(f) values are good to 5 percent.";
+    QTest::newRow("33") << "Memo33" << 80 << "The mean energy loss of light ions in a layer of thickness d of a solid "
+                                             "element with Z > 5. and the mean residual energy."
+                        << "techniques of the code \"LIonStop\". For thin absorber/target layers (a few mg/cm2),  the "
+                           "accuracy is fairly good."
+                        << "For very large penetration thicknesses, the results are approximate.";
+    QTest::newRow("34") << "Memo34" << 60 << "Ranges and stopping powers of H and He ions (about 0.3 to 300 MeV/u)"
+                        << "FROM: J.F.Janni, ADNDT 27 (1982) 341." << "except for values involving large interpolation steps.";
+    QTest::newRow("35") << "Memo35" << 70 << "The deposited and residual energies of H and He ions passing a SILICON"
+                        << "a few per cent in the energy range  from 1 MeV to 50 MeV." << "from 1 MeV to 50 MeV.";
+}
+
+void FormPages32to35Test::helpTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, fragment);
+    QFETCH(QString, end);
+    auto *memo = qobject_cast<QTextBrowser *>(widget(name));
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.contains(fragment), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    QVERIFY(!text.contains('\n'));
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->font().pointSize(), 9);
+}
+
+void FormPages32to35Test::placement_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("name"); // a widget or a nested layout
+    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("Memo32") << "gridLayout_186" << "Memo32" << QList<int>{0, 0, 1, 6} << 0;
+    QTest::newRow("inputs 32") << "gridLayout_186" << "gridLayout_38" << QList<int>{2, 1, 2, 2} << 0;
+    QTest::newRow("results 32") << "gridLayout_186" << "verticalLayout_3" << QList<int>{5, 1, 2, 2} << 0;
+    QTest::newRow("half-life group") << "gridLayout_186" << "groupBox31_3" << QList<int>{2, 4, 3, 1} << 0;
+    QTest::newRow("P warning") << "gridLayout_38" << "Label32_warn2" << QList<int>{3, 0, 1, 2} << 0;
+    QTest::newRow("Emax field") << "gridLayout_38" << "Edit32_E" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("Z caption") << "gridLayout_38" << "Label32_1" << QList<int>{0, 0, 1, 1} << int(Qt::AlignRight);
+    QTest::newRow("half-life field") << "gridLayout_37" << "Edit32_time" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("seconds") << "gridLayout_133" << "RB32_s" << QList<int>{5, 0, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("Memo33") << "gridLayout_134" << "Memo33" << QList<int>{0, 0, 1, 6} << 0;
+    QTest::newRow("group 33") << "gridLayout_134" << "groupBox31_4" << QList<int>{2, 1, 2, 1} << 0;
+    QTest::newRow("rec 33") << "gridLayout_134" << "Label33_rec" << QList<int>{5, 2, 1, 4} << int(Qt::AlignHCenter);
+    QTest::newRow("range warning 33") << "gridLayout_39" << "Label33_err2" << QList<int>{3, 0, 1, 3} << 0;
+    QTest::newRow("residual") << "gridLayout_206" << "Static33_Res" << QList<int>{2, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("group 34") << "gridLayout_178" << "groupBox31_5" << QList<int>{2, 1, 5, 1} << 0;
+    QTest::newRow("rec 34") << "gridLayout_178" << "Label34_rec" << QList<int>{9, 3, 1, 2} << 0;
+    QTest::newRow("inputs 34") << "gridLayout_178" << "gridLayout_40" << QList<int>{2, 3, 3, 2} << 0;
+    QTest::newRow("results 34") << "gridLayout_178" << "gridLayout_41" << QList<int>{6, 3, 2, 2} << 0;
+    QTest::newRow("NE plastic") << "gridLayout_41" << "Static34_RNe" << QList<int>{5, 1, 1, 1} << 0;
+    QTest::newRow("4He on 34") << "gridLayout_135" << "RB34_4He" << QList<int>{4, 0, 1, 1} << 0;
+    QTest::newRow("Memo35") << "gridLayout_179" << "Memo35" << QList<int>{0, 0, 1, 5} << 0;
+    QTest::newRow("group 35") << "gridLayout_179" << "groupBox31_6" << QList<int>{2, 1, 3, 1} << 0;
+    QTest::newRow("rec 35") << "gridLayout_179" << "Label35_rec" << QList<int>{6, 2, 1, 3} << 0;
+    QTest::newRow("stopped") << "gridLayout_45" << "Static35_W" << QList<int>{3, 0, 1, 3} << 0;
+}
+
+void FormPages32to35Test::placement()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, cell);
+    QFETCH(int, alignment);
+    auto *grid = built.window->findChild<QGridLayout *>(layout);
+    QVERIFY(grid);
+    QLayoutItem *item = nullptr;
+    if (QWidget *w = widget(name))
+        item = grid->itemAt(grid->indexOf(w));
+    else
+        item = built.window->findChild<QLayout *>(name);
+    QVERIFY(item);
+    const int index = grid->indexOf(item);
+    QVERIFY(index >= 0);
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
+    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
+}
+
+void FormPages32to35Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *built.window->ui;
+    // The three decay-data fields of page 32 cap only their width.
+    for (QLineEdit *e : {ui.Edit32_Z, ui.Edit32_P, ui.Edit32_E}) {
+        QCOMPARE(e->maximumWidth(), 80);
+        QCOMPARE(e->minimumSize(), QSize(0, 0));
+        QCOMPARE(e->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(e->alignment(), Qt::AlignCenter);
+    }
+    QCOMPARE(ui.Edit32_time->minimumSize(), QSize(60, 20));
+    QCOMPARE(ui.groupBox31_3->alignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(ui.groupBox31_3->minimumWidth(), 245);
+    QCOMPARE(ui.groupBox31_3->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.Static32_1->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(ui.gridLayout_36->contentsMargins().left(), 20);
+    QCOMPARE(ui.gridLayout_36->contentsMargins().bottom(), 12);
+    QCOMPARE(ui.gridLayout_133->contentsMargins().top(), 15);
+    QCOMPARE(ui.gridLayout_37->contentsMargins(), QMargins(0, 0, 26, 0));
+    QCOMPARE(ui.gridLayout_37->horizontalSpacing(), 17);
+    QCOMPARE(ui.verticalLayout_3->indexOf(ui.groupBox31_2), 0);
+    QCOMPARE(ui.verticalLayout_3->indexOf(ui.Label32_warn), 2);
+
+    // Warnings and a recommendation without a text alignment of their own.
+    for (QLabel *l : {ui.Label33_err, ui.Label34_err, ui.Label33_rec})
+        QCOMPARE(l->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(ui.Label34_rec->alignment(), Qt::AlignCenter);
+    QCOMPARE(ui.Label35_rec->font().pointSize(), 10);
+    QCOMPARE(ui.Label35_rec->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(ui.gridLayout_206->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(ui.gridLayout_39->verticalSpacing(), 18);
+
+    // Page 34 keeps two gaps of fixed height.
+    auto *gap = ui.gridLayout_178->itemAtPosition(1, 1)->spacerItem();
+    QVERIFY(gap);
+    QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(gap->sizeHint(), QSize(20, 74));
+    gap = ui.gridLayout_41->itemAtPosition(2, 0)->spacerItem();
+    QVERIFY(gap);
+    QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(gap->sizeHint(), QSize(20, 13));
+    QCOMPARE(ui.Static34_R->minimumSize(), QSize(80, 20));
+}
+
+void FormPages32to35Test::options_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("spacing"); // of a projectile group's layout; 0 for the time units
+    const QStringList projectiles{"p", "d", "t", "3He", "4He"};
+    QTest::newRow("32 time unit") << "groupBox31_3" << "Half-life of the mother nucleus"
+                                  << QStringList{"RB32_y", "RB32_d", "RB32_h", "RB32_m", "RB32_s"}
+                                  << QStringList{"years", "days", "hours", "minutes", "seconds"} << "RB32_s" << 0;
+    QTest::newRow("33 projectile") << "groupBox31_4" << "Projectile"
+                                   << QStringList{"RB33_p", "RB33_d", "RB33_t", "RB33_3He", "RB33_4He"} << projectiles
+                                   << "RB33_4He" << 9;
+    QTest::newRow("34 projectile") << "groupBox31_5" << "Projectile"
+                                   << QStringList{"RB34_p", "RB34_d", "RB34_t", "RB34_3He", "RB34_4He"} << projectiles
+                                   << "RB34_4He" << 12;
+    QTest::newRow("35 projectile") << "groupBox31_6" << "Projectile"
+                                   << QStringList{"RB35_p", "RB35_d", "RB35_t", "RB35_3He", "RB35_4He"} << projectiles
+                                   << "RB35_t" << 12;
+}
+
+void FormPages32to35Test::options()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, checked);
+    QFETCH(int, spacing);
+    auto *box = qobject_cast<QGroupBox *>(widget(group));
+    QVERIFY(box);
+    QCOMPARE(box->title(), title);
+    if (spacing) {
+        // The projectile groups share their size settings.
+        QCOMPARE(box->minimumWidth(), 90);
+        QCOMPARE(box->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(box->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(box->layout()->spacing(), spacing);
+        QCOMPARE(box->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
+    }
+    QList<QRadioButton *> radios;
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *rb = qobject_cast<QRadioButton *>(widget(buttons.at(i)));
+        QVERIFY(rb);
+        QCOMPARE(rb->parentWidget(), static_cast<QWidget *>(box));
+        QCOMPARE(rb->text(), texts.at(i));
+        QCOMPARE(rb->isChecked(), buttons.at(i) == checked);
+        radios << rb;
+    }
+    // One choice at a time: checking another button releases the default.
+    QRadioButton *def = radios.at(buttons.indexOf(checked));
+    QRadioButton *other = radios.at(def == radios.first() ? 1 : 0);
+    other->setChecked(true);
+    QVERIFY(!def->isChecked());
+    def->setChecked(true);
+    QVERIFY(!other->isChecked());
+}
+
+void FormPages32to35Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("32") << QStringList{"Memo32", "Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time", "RB32_y",
+                                       "RB32_d", "RB32_h", "RB32_m", "RB32_s", "Memo33"};
+    QTest::newRow("33") << QStringList{"Memo33", "RB33_p", "RB33_d", "RB33_t", "RB33_3He", "RB33_4He",
+                                       "Edit33_Z", "Edit33_T", "Edit33_E", "Memo34"};
+    QTest::newRow("34") << QStringList{"Memo34", "RB34_p", "RB34_d", "RB34_t", "RB34_3He", "RB34_4He",
+                                       "Edit34_Z", "Edit34_E", "Memo35"};
+    QTest::newRow("35") << QStringList{"Memo35", "RB35_p", "RB35_d", "RB35_t", "RB35_3He", "RB35_4He",
+                                       "Edit35_E", "Edit35_T", "Memo36"};
+}
+
+void FormPages32to35Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    QWidget *first = widget(order.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+void FormPages32to35Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("32") << "IgFT_EcB" << "IgFT_EcB32" << QStringList{"Label32_warn", "Label32_warn2", "Label32_warn3"};
+    QTest::newRow("33") << "LIonLoss" << "LIonLoss33" << QStringList{"Label33_err", "Label33_err2"};
+    QTest::newRow("34") << "LIonStop" << "LIonStop34" << QStringList{"Label34_err", "Label34_err2"};
+    QTest::newRow("35") << "LIonTran" << "LIonTran35" << QStringList{"Static35_W"};
+}
+
+void FormPages32to35Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QStringList, hidden);
+    QWidget *p = widget(page);
+    QVERIFY(p);
+    QCOMPARE(explicitlyHiddenOn(p), QStringList());
+    open(*built.window, code);
+    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
+    QCOMPARE(explicitlyHiddenOn(p), hidden);
+}
+
+QTEST_MAIN(FormPages32to35Test)
+#include "tst_form_pages32_35.moc"

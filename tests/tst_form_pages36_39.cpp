@@ -1,0 +1,368 @@
+// The forms of pages 36 to 39: simple light-ion ranges, the placeholder page,
+// the fission of shape isomers and the E0/E2 competition.
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+int spacersIn(const QLayout *layout)
+{
+    int n = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->spacerItem())
+            ++n;
+        else if (item->layout())
+            n += spacersIn(item->layout());
+        else if (item->widget() && item->widget()->layout())
+            n += spacersIn(item->widget()->layout());
+    }
+    return n;
+}
+
+// hide() marks a widget as explicitly hidden; a widget that was merely never
+// shown is not.
+QStringList explicitlyHiddenOn(const QWidget *page)
+{
+    QStringList names;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->testAttribute(Qt::WA_WState_ExplicitShowHide)
+            && w->testAttribute(Qt::WA_WState_Hidden))
+            names << w->objectName();
+    }
+    return names;
+}
+
+// The raised ("^") and lowered ("_") runs of a rich text, in order.
+QString scripts(const QTextDocument &doc)
+{
+    QString runs;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const auto align = it.fragment().charFormat().verticalAlignment();
+            if (align == QTextCharFormat::AlignSuperScript)
+                runs += '^' + it.fragment().text();
+            else if (align == QTextCharFormat::AlignSubScript)
+                runs += '_' + it.fragment().text();
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+class FormPages36to39Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void widgetCounts_data();
+    void widgetCounts();
+    void texts_data();
+    void texts();
+    void richTexts_data();
+    void richTexts();
+    void helpTexts_data();
+    void helpTexts();
+    void placement_data();
+    void placement();
+    void roleExceptions();
+    void projectileChoice();
+    void focusStretch_data();
+    void focusStretch();
+    void nothingHiddenOnOpening_data();
+    void nothingHiddenOnOpening();
+
+private:
+    QWidget *widget(const QString &name) { return built.window->findChild<QWidget *>(name); }
+
+    Built built;
+};
+
+void FormPages36to39Test::initTestCase()
+{
+    built = buildWindow();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages36to39Test::widgetCounts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("counts"); // edits, labels, radios, groups, buttons, browsers, spacers, layouts
+    QTest::newRow("36") << "LIStop36" << QList<int>{2, 15, 5, 1, 0, 1, 10, 5};
+    QTest::newRow("37") << "MathPack37" << QList<int>{0, 1, 0, 0, 0, 1, 0, 1};
+    QTest::newRow("38") << "Metag38" << QList<int>{2, 8, 0, 0, 0, 1, 3, 3};
+    QTest::newRow("39") << "Monopole39" << QList<int>{7, 18, 0, 0, 0, 1, 5, 3};
+}
+
+void FormPages36to39Test::widgetCounts()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, counts);
+    QWidget *p = widget(page);
+    QVERIFY(p);
+    int layouts = 0;
+    for (const QLayout *l : p->findChildren<QLayout *>())
+        layouts += l->objectName().isEmpty() ? 0 : 1;
+    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),   int(p->findChildren<QLabel *>().size()),
+                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
+                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
+                            spacersIn(p->layout()),                        layouts};
+    QCOMPARE(actual, counts);
+}
+
+void FormPages36to39Test::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    // Default inputs and the sample results that the calculations must reproduce.
+    const char *rows[][2] = {
+        {"Edit36_Z", "28"}, {"Edit36_E", "40"},
+        {"Static36_R", "208"}, {"Static36_dE", "115"}, {"Static36_R14", "733"}, {"Static36_R32", "403"},
+        {"Edit38_Z", "40"}, {"Edit38_A", "90"}, {"Label38_fiss_4", "0.371"}, {"Label38_T", "2.77e-21"},
+        {"Edit39_A", "150"}, {"Edit39_E", "0.4064"}, {"Edit39_Omega", "2.46e10"}, {"Edit39_I0", "0.0123"},
+        {"Edit39_I2", "0.99"}, {"Edit39_Alpha", "1"}, {"Edit39_T", "20e-12"},
+        {"Label39_X", "0.0114"}, {"Label39_B", "0.254"}, {"Label39_R", "0.0176"}, {"Label39_RB", "0.0177"},
+        {"Label39_XB", "0.602"},
+        // A few captions and units as the program has always spelt them.
+        {"Label38_2", "Mass of target, A"}, {"Label38_3", "sec"},
+        {"Label39_6", "Internal conversion coefficient of the E2, Alpha(K,E2)*"},
+        {"Label39_13", "Bohr-Mottelson s.p. UNIT: X(s.p.)"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1];
+}
+
+void FormPages36to39Test::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *w = widget(name);
+    QVERIFY(w);
+    QCOMPARE(w->property("text").toString(), text);
+}
+
+void FormPages36to39Test::richTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<QString>("scripted");
+    QTest::newRow("recommendation") << "Label36_rec" << "Recomendation: use the Physical calculator of the DARO ++ code"
+                                    << "^ ++";
+    QTest::newRow("stopping unit") << "Static36_15" << "keV/mg/cm2" << "^2";
+    QTest::newRow("range unit") << "Static36_14" << "mg/cm2" << "^2";
+    QTest::newRow("parity") << "Label38_odd" << "even-even" << "";
+    QTest::newRow("half-life") << "Label39_7" << "Partial half-life of the E2 gamma (sec), T1/2(E2)" << "_1/2";
+    QTest::newRow("B(E2) unit") << "Label39_14" << "e2 b2" << "^2^2";
+    QTest::newRow("s.p. Rho2") << "Label39_12" << "Bohr-Mottelson s.p. UNIT: Rho2(s.p.)" << "^2";
+    QTest::newRow("Rho2") << "Label39_10" << "Rho2" << "^2";
+    QTest::newRow("notice") << "Label29" << "Under construction !" << "";
+}
+
+void FormPages36to39Test::richTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, visible);
+    QFETCH(QString, scripted);
+    auto *label = qobject_cast<QLabel *>(widget(name));
+    QVERIFY(label);
+    QVERIFY(Qt::mightBeRichText(label->text()));
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    QCOMPARE(doc.toPlainText(), visible);
+    QCOMPARE(scripts(doc), scripted);
+}
+
+void FormPages36to39Test::helpTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("36") << "Memo36" << 65
+                        << "Simple program to calculate ranges and stopping powers of H and He ions (about 1 to 100 MeV/u). "
+                        << "J.F.Janni, ADNDT 27, 341 (1982). The range accuracy is generally about 10%, except for values "
+                           "involving large interpolation steps. The stopping power values are only approximate.";
+    QTest::newRow("38") << "Memo38" << 60 << "Fissility and spontaneous-fission half-life of shape isomers,\n"
+                        << "\naccording to empirical systematics of Metag [Me75].";
+    QTest::newRow("39") << "Memo39" << 50 << "X(E0/E2), B(E2), and Rho2 values in cases involving competing E0 and E2 "
+                        << "from a 0+ state. The Bohr-Mottelson s.p. values for Rho2 and x are also computed.";
+}
+
+void FormPages36to39Test::helpTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    auto *memo = qobject_cast<QTextBrowser *>(widget(name));
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->styleSheet(), QStringLiteral("background-color: rgb(99, 99, 99);"));
+}
+
+void FormPages36to39Test::placement_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("name"); // a widget or a nested layout
+    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("Memo36") << "gridLayout_180" << "Memo36" << QList<int>{0, 0, 1, 5} << 0;
+    QTest::newRow("group 36") << "gridLayout_180" << "groupBox31_7" << QList<int>{2, 1, 4, 1} << 0;
+    QTest::newRow("inputs 36") << "gridLayout_180" << "gridLayout_144" << QList<int>{2, 3, 1, 1} << 0;
+    QTest::newRow("detectors 36") << "gridLayout_180" << "gridLayout_145" << QList<int>{6, 3, 1, 1} << 0;
+    QTest::newRow("rec 36") << "gridLayout_180" << "Label36_rec" << QList<int>{8, 3, 1, 1} << 0;
+    QTest::newRow("Z 36") << "gridLayout_144" << "Edit36_Z" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("stopping unit") << "gridLayout_47" << "Static36_15" << QList<int>{1, 2, 1, 1} << 0;
+    QTest::newRow("germanium") << "gridLayout_145" << "Static36_R32" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("3He on 36") << "gridLayout_92" << "RB36_3He" << QList<int>{3, 0, 1, 1} << 0;
+    QTest::newRow("notice") << "gridLayout_137" << "Label29" << QList<int>{1, 0, 1, 1} << 0;
+    QTest::newRow("Memo38") << "gridLayout_138" << "Memo38" << QList<int>{0, 0, 1, 3} << 0;
+    QTest::newRow("results 38") << "gridLayout_138" << "gridLayout_146" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("parity") << "gridLayout_147" << "Label38_odd" << QList<int>{2, 0, 1, 2} << int(Qt::AlignRight);
+    QTest::newRow("half-life 38") << "gridLayout_146" << "Label38_T" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("Memo39") << "gridLayout_139" << "Memo39" << QList<int>{0, 0, 1, 3} << 0;
+    QTest::newRow("inputs 39") << "gridLayout_139" << "gridLayout_150" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("A") << "gridLayout_150" << "Edit39_A" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("I(K,E2)") << "gridLayout_150" << "Edit39_I2" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("T1/2") << "gridLayout_150" << "Edit39_T" << QList<int>{6, 1, 1, 1} << 0;
+    QTest::newRow("B(E2) unit") << "gridLayout_151" << "Label39_14" << QList<int>{1, 2, 1, 1} << 0;
+    QTest::newRow("s.p. Rho2") << "gridLayout_151" << "Label39_12" << QList<int>{3, 0, 1, 1} << 0;
+    QTest::newRow("X s.p.") << "gridLayout_151" << "Label39_XB" << QList<int>{4, 1, 1, 1} << int(Qt::AlignHCenter);
+}
+
+void FormPages36to39Test::placement()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, cell);
+    QFETCH(int, alignment);
+    auto *grid = built.window->findChild<QGridLayout *>(layout);
+    QVERIFY(grid);
+    QLayoutItem *item = nullptr;
+    if (QWidget *w = widget(name))
+        item = grid->itemAt(grid->indexOf(w));
+    else
+        item = built.window->findChild<QLayout *>(name);
+    QVERIFY(item);
+    const int index = grid->indexOf(item);
+    QVERIFY(index >= 0);
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
+    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
+}
+
+void FormPages36to39Test::roleExceptions()
+{
+    Ui_VCalculator &ui = *built.window->ui;
+    // Page 36's help browser has no font of its own; its document sizes the text.
+    QVERIFY(!ui.Memo36->testAttribute(Qt::WA_SetFont));
+    QVERIFY(ui.Memo38->testAttribute(Qt::WA_SetFont));
+    const QTextCharFormat run = ui.Memo36->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(run.fontPointSize(), 9.0);
+    QCOMPARE(run.foreground().color(), QColor(Qt::white));
+    QCOMPARE(ui.Label36_rec->font().pointSize(), 10);
+    QCOMPARE(ui.Label36_rec->alignment(), Qt::AlignCenter);
+    QCOMPARE(ui.gridLayout_144->contentsMargins(), QMargins(0, 0, 142, 0));
+    QCOMPARE(ui.gridLayout_47->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(ui.gridLayout_145->contentsMargins(), QMargins(54, 0, 0, 0));
+    QCOMPARE(ui.gridLayout_144->verticalSpacing(), 18);
+
+    // Page 38: the parity heading in 11 bold, and two results with a width cap.
+    QCOMPARE(ui.Label38_odd->font().pointSize(), 11);
+    QVERIFY(ui.Label38_odd->font().bold());
+    QCOMPARE(ui.Label38_odd->alignment(), Qt::AlignCenter);
+    QVERIFY(ui.Label38_odd->styleSheet().isEmpty());
+    for (QLabel *l : {ui.Label38_fiss_4, ui.Label38_T}) {
+        QCOMPARE(l->minimumSize(), QSize(60, 0));
+        QCOMPARE(l->maximumWidth(), 80);
+    }
+    QCOMPARE(ui.gridLayout_147->contentsMargins(), QMargins(0, 0, 115, 0));
+    QCOMPARE(ui.gridLayout_146->contentsMargins(), QMargins(60, 0, 0, 0));
+    QCOMPARE(ui.gridLayout_146->verticalSpacing(), 20);
+
+    // Page 39: seven wide fields and results without a width cap.
+    for (QLineEdit *e : {ui.Edit39_A, ui.Edit39_E, ui.Edit39_Omega, ui.Edit39_I0, ui.Edit39_I2, ui.Edit39_Alpha, ui.Edit39_T}) {
+        QCOMPARE(e->minimumSize(), QSize(80, 20));
+        QCOMPARE(e->maximumWidth(), 100);
+    }
+    QCOMPARE(ui.Label39_X->minimumSize(), QSize(60, 0));
+    QCOMPARE(ui.Label39_X->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(ui.gridLayout_151->contentsMargins(), QMargins(100, 0, 0, 0));
+    QCOMPARE(ui.gridLayout_150->verticalSpacing(), 16);
+}
+
+void FormPages36to39Test::projectileChoice()
+{
+    Ui_VCalculator &ui = *built.window->ui;
+    QCOMPARE(ui.groupBox31_7->title(), QStringLiteral("Projectile"));
+    QCOMPARE(ui.groupBox31_7->minimumWidth(), 90);
+    QCOMPARE(ui.groupBox31_7->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.gridLayout_92->spacing(), 12);
+    const QList<QRadioButton *> buttons{ui.RB36_p, ui.RB36_d, ui.RB36_t, ui.RB36_3He, ui.RB36_4He};
+    const QStringList texts{"p", "d", "t", "3He", "4He"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons.at(i)->parentWidget(), static_cast<QWidget *>(ui.groupBox31_7));
+        QCOMPARE(buttons.at(i)->text(), texts.at(i));
+        QCOMPARE(buttons.at(i)->isChecked(), i == 4);
+    }
+    ui.RB36_d->setChecked(true);
+    QVERIFY(!ui.RB36_4He->isChecked());
+    ui.RB36_4He->setChecked(true);
+    QVERIFY(!ui.RB36_d->isChecked());
+}
+
+void FormPages36to39Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("35 to 36") << QStringList{"Edit35_T", "Memo36"};
+    QTest::newRow("36") << QStringList{"Memo36", "RB36_p", "RB36_d", "RB36_t", "RB36_3He", "RB36_4He",
+                                       "Edit36_Z", "Edit36_E", "Memo37"};
+    QTest::newRow("37") << QStringList{"Memo37", "Memo38"};
+    QTest::newRow("38") << QStringList{"Memo38", "Edit38_Z", "Edit38_A", "Memo39"};
+    QTest::newRow("39") << QStringList{"Memo39", "Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
+                                       "Edit39_Alpha", "Edit39_T"};
+}
+
+void FormPages36to39Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    QWidget *first = widget(order.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+void FormPages36to39Test::nothingHiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("36") << "LIStop" << "LIStop36";
+    QTest::newRow("37") << "MathPack" << "MathPack37";
+    QTest::newRow("38") << "Metag" << "Metag38";
+    QTest::newRow("39") << "Monopole" << "Monopole39";
+}
+
+void FormPages36to39Test::nothingHiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QWidget *p = widget(page);
+    QVERIFY(p);
+    open(*built.window, code);
+    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
+    QCOMPARE(explicitlyHiddenOn(p), QStringList());
+}
+
+QTEST_MAIN(FormPages36to39Test)
+#include "tst_form_pages36_39.moc"

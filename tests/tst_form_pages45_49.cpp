@@ -1,0 +1,452 @@
+// The form of pages 45 to 49: the positron shape, quick electron
+// ranges, reaction Q-values, reaction kinematics and recoil energies. Widget
+// inventories, default inputs and sample results, help texts, layout settings,
+// the option group, the widgets hidden on opening and each page's stretch of
+// the focus chain.
+#include "app/catalogue.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+// Spacers and layouts of a page's layout tree, group boxes' layouts included.
+struct Tree {
+    int spacers = 0, layouts = 0;
+};
+void walk(QLayout *layout, Tree &tree)
+{
+    ++tree.layouts;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->spacerItem())
+            ++tree.spacers;
+        else if (item->layout())
+            walk(item->layout(), tree);
+        else if (item->widget() && item->widget()->layout())
+            walk(item->widget()->layout(), tree);
+    }
+}
+
+// The alignment with which a widget's layout places it in its cell.
+Qt::Alignment cellAlignment(QWidget *w)
+{
+    for (QLayout *l : w->parentWidget()->findChildren<QLayout *>()) {
+        if (const int i = l->indexOf(w); i >= 0)
+            return l->itemAt(i)->alignment();
+    }
+    return Qt::Alignment(-1);
+}
+
+QString visibleText(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
+
+constexpr int Unlimited = QWIDGETSIZE_MAX;
+
+} // namespace
+
+class FormPages45To49Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void inventory_data();
+    void inventory();
+    void defaults_data();
+    void defaults();
+    void helpTexts_data();
+    void helpTexts();
+    void nestedLayouts_data();
+    void nestedLayouts();
+    void outputBrowser();
+    void qvaluesPage();
+    void reactionPage();
+    void recoilPage();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+    void focusStretch_data();
+    void focusStretch();
+    void qvaluesFieldsOutsideChain();
+
+private:
+    Built built;
+    VCalculator *w = nullptr;
+};
+
+void FormPages45To49Test::initTestCase()
+{
+    built = buildWindow();
+    w = built.window.get();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages45To49Test::inventory_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("counts"); // line edits, labels, radio buttons, group boxes,
+                                            // push buttons, text browsers, spacers, layouts
+    QTest::newRow("45 PosiShap") << "PosiShap45" << QList<int>{3, 3, 0, 0, 0, 2, 7, 2};
+    QTest::newRow("46 QuickRan") << "QuickRan46" << QList<int>{2, 8, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("47 Qvalues") << "Qvalues47" << QList<int>{7, 14, 0, 0, 0, 1, 8, 2};
+    QTest::newRow("48 Reaction") << "Reaction48" << QList<int>{7, 19, 0, 0, 0, 1, 8, 3};
+    QTest::newRow("49 Recoil") << "Recoil49" << QList<int>{3, 13, 5, 1, 0, 1, 6, 4};
+}
+
+void FormPages45To49Test::inventory()
+{
+    QFETCH(QString, page);
+    QFETCH(QList<int>, counts);
+    auto *p = w->findChild<QWidget *>(page);
+    QVERIFY(p);
+    Tree tree;
+    walk(p->layout(), tree);
+    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),  int(p->findChildren<QLabel *>().size()),
+                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
+                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
+                            tree.spacers,                                  tree.layouts};
+    QCOMPARE(actual, counts);
+}
+
+void FormPages45To49Test::defaults_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("minimumSize");
+    QTest::addColumn<int>("maximumWidth");
+    QTest::addColumn<int>("textAlignment");
+    QTest::addColumn<int>("cellAlignment");
+
+    const int centred = Qt::AlignCenter;
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto field = [centred](const char *page, const char *name, const char *text) {
+        QTest::newRow(name) << page << name << text << QSize(60, 20) << 80 << centred << 0;
+    };
+    const auto mass = [centred](const char *name, const char *text) {
+        QTest::newRow(name) << "Qvalues47" << name << text << QSize(100, 20) << 120 << centred << 0;
+    };
+    const auto result = [](const char *page, const char *name, const char *text, QSize minimum, int maximumWidth,
+                           int textAlignment, int cell) {
+        QTest::newRow(name) << page << name << text << minimum << maximumWidth << textAlignment << cell;
+    };
+    field("PosiShap45", "Edit45_Z", "80");
+    field("PosiShap45", "Edit45_E", "300");
+    field("PosiShap45", "Edit45_N", "10");
+    field("QuickRan46", "Edit46_Z", "32");
+    field("QuickRan46", "Edit46_E", "4000");
+    result("QuickRan46", "Static46_Rex", "1815", {60, 0}, 100, centred, Qt::AlignHCenter);
+    result("QuickRan46", "Static46_R99", "2382", {60, 0}, 100, centred, Qt::AlignHCenter);
+    mass("Edit47_1", "99.907477");
+    mass("Edit47_2", "15.994915");
+    mass("Edit47_3", "12.000000");
+    mass("Edit47_4", "103.905424");
+    QTest::newRow("Edit47_N") << "Qvalues47" << "Edit47_N" << "2" << QSize(60, 20) << 80 << centred << int(Qt::AlignHCenter);
+    mass("Edit47_5", "0");
+    mass("Edit47_6", "0");
+    result("Qvalues47", "Label47_Q", "-2.8243", {100, 20}, Unlimited, centred, 0);
+    field("Reaction48", "Edit48_M1", "16");
+    field("Reaction48", "Edit48_M2", "120");
+    field("Reaction48", "Edit48_M3", "130");
+    field("Reaction48", "Edit48_M4", "6");
+    field("Reaction48", "Edit48_Q", "20");
+    field("Reaction48", "Edit48_E", "80");
+    field("Reaction48", "Edit48_psi", "22");
+    // Page 48's results: no minimum size, the label's own left alignment, centred by the grid.
+    result("Reaction48", "Label48_E3", "1.271", {0, 0}, Unlimited, left, Qt::AlignHCenter);
+    result("Reaction48", "Label48_theta", "11.412", {0, 0}, Unlimited, left, Qt::AlignHCenter);
+    result("Reaction48", "Label48_E4", "98.729", {0, 0}, Unlimited, left, Qt::AlignHCenter);
+    field("Recoil49", "Edit49_1", "1");
+    field("Recoil49", "Edit49_2", "100");
+    field("Recoil49", "Edit49_3", "140");
+    result("Recoil49", "Label49_C1", "5.538", {60, 0}, 100, centred, 0);
+    // The form's four decimals, not the three that the calculation writes.
+    result("Recoil49", "Label49_C2", "1.0000", {60, 0}, 100, centred, 0);
+}
+
+void FormPages45To49Test::defaults()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QSize, minimumSize);
+    QFETCH(int, maximumWidth);
+    QFETCH(int, textAlignment);
+    QFETCH(int, cellAlignment);
+    QWidget *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(w->findChild<QWidget *>(page)->isAncestorOf(widget));
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(int(edit->alignment()), textAlignment);
+    } else {
+        auto *label = qobject_cast<QLabel *>(widget);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(int(label->alignment()), textAlignment);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
+    }
+    QCOMPARE(widget->minimumSize(), minimumSize);
+    QCOMPARE(widget->maximumWidth(), maximumWidth);
+    QCOMPARE(int(::cellAlignment(widget)), cellAlignment);
+}
+
+void FormPages45To49Test::helpTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("45") << "Memo45" << 70 << 1 << "The shapes of allowed positron energy spectra for Z= 1 to 100 on"
+                        << "Spectrum normalization: the total number of counts = 10,000. The energy-bin (channel) "
+                           "number can be chosen (1 to 200).";
+    QTest::newRow("46") << "Memo46" << 35 << 1 << "Quick program to calculate R(ex) and R(99) for any Z"
+                        << "Quick program to calculate R(ex) and R(99) for any Z";
+    QTest::newRow("47") << "Memo47" << 70 << 3 << "Nuclear reaction Q-values from given masses.\nHint: to avoid"
+                        << "use atomic masses only.\nThe reaction is: M1 + M2 = M3 + M4 + ...";
+    QTest::newRow("48") << "Memo48" << 40 << 1 << "Kinematic quantities of simple nuclear reactions (with two"
+                        << "in input and output channels). Non-relativistic treatment.";
+    // A leading blank, and two blanks after "photon,".
+    QTest::newRow("49") << "Memo49" << 70 << 1 << " Recoil energy of the heavy particle (atom, nucleus,"
+                        << "The transition energy in the emission of a photon,  monoenergetic electron, alpha, or "
+                           "sf = light-particle energy + recoil energy. Note: in the case of absorption, the "
+                           "transition energy = light-particle or photon energy - recoil energy. Instead of mass M, "
+                           "it is A good approx. To use the mass-number A.";
+}
+
+void FormPages45To49Test::helpTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximumHeight);
+    QFETCH(int, paragraphs);
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    auto *memo = w->findChild<QTextBrowser *>(name);
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(head), qPrintable(text));
+    QVERIFY2(text.endsWith(tail), qPrintable(text));
+    QCOMPARE(memo->document()->blockCount(), paragraphs);
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->styleSheet(), QStringLiteral("background-color: rgb(99, 99, 99);"));
+}
+
+void FormPages45To49Test::nestedLayouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<QMargins>("margins");
+    // A side left at -1 is 0 in a nested layout.
+    QTest::newRow("45 inputs") << "gridLayout_169" << 16 << 20 << QMargins(0, 0, 0, 0);
+    QTest::newRow("46 inputs") << "gridLayout_52" << 16 << 20 << QMargins(0, 0, 20, 0);
+    QTest::newRow("46 results") << "gridLayout_53" << 16 << 20 << QMargins(0, 0, 0, 0);
+    QTest::newRow("47 reaction") << "gridLayout_54" << 16 << 20 << QMargins(0, 0, 0, 0);
+    QTest::newRow("48 inputs") << "gridLayout_56" << 16 << 20 << QMargins(20, 0, 20, 0);
+    QTest::newRow("48 results") << "gridLayout_80" << 15 << 20 << QMargins(0, 0, 0, 0);
+    QTest::newRow("49 inputs") << "gridLayout_82" << 15 << 15 << QMargins(0, 20, 0, 20);
+    QTest::newRow("49 results") << "gridLayout_42" << 15 << 20 << QMargins(0, 0, 0, 0);
+}
+
+void FormPages45To49Test::nestedLayouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(QMargins, margins);
+    auto *grid = w->findChild<QGridLayout *>(name);
+    QVERIFY(grid);
+    QCOMPARE(grid->horizontalSpacing(), horizontal);
+    QCOMPARE(grid->verticalSpacing(), vertical);
+    QCOMPARE(grid->contentsMargins(), margins);
+}
+
+void FormPages45To49Test::outputBrowser()
+{
+    QTextBrowser *out = w->ui->Memo45_2;
+    QCOMPARE(out->minimumSize(), QSize(450, 250));
+    QCOMPARE(out->maximumSize(), QSize(Unlimited, Unlimited));
+    QCOMPARE(out->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(out->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+    QCOMPARE(out->font().family(), QStringLiteral("Consolas"));
+    QCOMPARE(out->font().pointSize(), 9);
+    QVERIFY(out->styleSheet().isEmpty());
+    // Its own document: one empty, left-aligned paragraph in 'MS Shell Dlg 2'.
+    QVERIFY(out->toPlainText().isEmpty());
+    QCOMPARE(out->document()->blockCount(), 1);
+    const QTextBlock block = out->document()->firstBlock();
+    QVERIFY(!(block.blockFormat().alignment() & Qt::AlignHCenter));
+    QVERIFY(block.charFormat().fontFamilies().toStringList().contains("MS Shell Dlg 2"));
+    QCOMPARE(w->ui->gridLayout_59->itemAtPosition(4, 2)->widget(), out);
+}
+
+void FormPages45To49Test::qvaluesPage()
+{
+    Ui_VCalculator &ui = *w->ui;
+    QStringList lines = visibleText(ui.Label47_9->text()).split('\n');
+    for (QString &line : lines)
+        line = line.trimmed();
+    QCOMPARE(lines, (QStringList{"Number of particles after", QString::fromUtf8("reaction (\u22644)")}));
+    QCOMPARE(ui.Label47_9->margin(), 0);
+    QCOMPARE(ui.Label47_9->font().pointSize(), 10);
+    QVERIFY(ui.Label47_9->font().bold());
+    QCOMPARE(ui.Edit47_N->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(ui.Edit47_N->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+    QCOMPARE(ui.label->objectName(), QStringLiteral("label"));
+    QCOMPARE(ui.label->text(), QStringLiteral("(mass in atomic mass units)"));
+    QCOMPARE(ui.label->alignment(), Qt::AlignCenter);
+    QVERIFY(!ui.label->font().bold());
+    QCOMPARE(ui.Label47_3->text(), QStringLiteral("M1 "));
+    QCOMPARE(ui.Label47_10->text(), QStringLiteral("The reaction Q-value "));
+    QCOMPARE(ui.gridLayout_54->itemAtPosition(6, 3)->widget(), ui.Label47_10);
+    QCOMPARE(ui.gridLayout_55->itemAtPosition(4, 2)->widget(), ui.Label47_rec);
+    QCOMPARE(visibleText(ui.Label47_rec->text()),
+             QStringLiteral("Recomendation: use the Kinematics calculator of the DARO++ code"));
+}
+
+void FormPages45To49Test::reactionPage()
+{
+    Ui_VCalculator &ui = *w->ui;
+    QCOMPARE(visibleText(ui.Label48_warn2->text()), QStringLiteral("warn"));
+    QCOMPARE(visibleText(ui.Label48_warn->text()), QStringLiteral("YOU MUST HAVE APPROXIMATELY M1 + M2 = M3 + M4 !!"));
+    for (QLabel *warn : {ui.Label48_warn, ui.Label48_warn2}) {
+        QCOMPARE(warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+        QVERIFY(warn->font().bold());
+    }
+    QCOMPARE(ui.gridLayout_56->itemAtPosition(3, 5)->widget(), ui.Label48_warn2);
+    QCOMPARE(ui.gridLayout_80->itemAtPosition(4, 2)->widget(), ui.Label48_warn);
+    QCOMPARE(cellAlignment(ui.Label48_warn), Qt::AlignLeft);
+    QCOMPARE(ui.gridLayout_56->itemAtPosition(1, 4)->widget(), ui.Label48_8);
+    QCOMPARE(ui.Label48_1->text(), QStringLiteral("M1 "));
+    QCOMPARE(cellAlignment(ui.Label48_1), Qt::Alignment());
+    QCOMPARE(cellAlignment(ui.Label48_30), Qt::AlignRight);
+    QCOMPARE(ui.gridLayout_57->itemAtPosition(6, 3)->widget(), ui.Label48_rec);
+    QVERIFY(ui.Label48_rec->text().contains("Kinematics calculator of the DARO"));
+}
+
+void FormPages45To49Test::recoilPage()
+{
+    Ui_VCalculator &ui = *w->ui;
+    QCOMPARE(ui.RadioGroup49->title(), QStringLiteral("The alternatives for recoil-energy calculation"));
+    QCOMPARE(ui.verticalLayout_11->spacing(), 12);
+    QCOMPARE(ui.verticalLayout_11->contentsMargins().top(), 20);
+    const QList<QRadioButton *> options{ui.RB49_1, ui.RB49_2, ui.RB49_3, ui.RB49_4, ui.RB49_5};
+    for (int i = 0; i < options.size(); ++i) {
+        QCOMPARE(ui.verticalLayout_11->itemAt(i)->widget(), options[i]);
+        QCOMPARE(options[i]->parentWidget(), ui.RadioGroup49);
+        QCOMPARE(options[i]->isChecked(), i == 0);
+    }
+    QCOMPARE(ui.RB49_1->text(), QStringLiteral("photon decay (gamma, x-ray, 'soft' photon, ...)"));
+    // One choice at a time; setChecked runs no slot.
+    ui.RB49_5->setChecked(true);
+    QVERIFY(!ui.RB49_1->isChecked());
+    ui.RB49_1->setChecked(true);
+    QVERIFY(!ui.RB49_5->isChecked());
+
+    // Captions that the decay-mode slot rewrites keep the label's left alignment in a right-aligned cell.
+    for (QLabel *caption : {ui.Label49_L1, ui.Label49_L2, ui.Label49_L3}) {
+        QCOMPARE(caption->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(cellAlignment(caption), Qt::AlignRight);
+    }
+    QCOMPARE(visibleText(ui.Static49_L1->text()), QStringLiteral("E(R)"));
+    QCOMPARE(visibleText(ui.Static49_L2->text()), QStringLiteral("Transition energy E(i) - E(f)"));
+    QCOMPARE(ui.gridLayout_42->columnStretch(0), 2);
+    QCOMPARE(ui.gridLayout_42->columnStretch(1), 0);
+    QCOMPARE(ui.gridLayout_42->columnStretch(2), 2);
+    QCOMPARE(ui.gridLayout_42->itemAtPosition(2, 2)->widget(), ui.Label49_w3);
+    QCOMPARE(ui.Label49_w3->alignment(), Qt::AlignCenter);
+    QCOMPARE(ui.gridLayout_159->itemAtPosition(4, 3)->layout(), ui.gridLayout_42);
+}
+
+void FormPages45To49Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"PosiShap", "QuickRan", "Qvalues", "Reaction", "Recoil"})
+        QTest::newRow(code) << code;
+}
+
+void FormPages45To49Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    const Program *program = nullptr;
+    for (const Program &p : programCatalogue) {
+        if (code == QLatin1String(p.code))
+            program = &p;
+    }
+    QVERIFY(program);
+    QWidget *page = w->ui->*program->pageObject;
+
+    QStringList listed;
+    for (const char *name : program->hidden) {
+        if (!name)
+            break;
+        auto *widget = page->findChild<QWidget *>(name);
+        QVERIFY2(widget, name);
+        QVERIFY2(!widget->isHidden(), name);
+        listed << name;
+    }
+    open(*w, code);
+    QCOMPARE(w->ui->tabWidget->widget(0), page);
+    for (const QString &name : std::as_const(listed))
+        QVERIFY2(page->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+
+    // Pages whose opening computes nothing hide exactly the listed widgets.
+    if (program->firstRun)
+        return;
+    QStringList hidden;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (widget->isHidden() && !name.isEmpty() && !name.startsWith("qt_"))
+            hidden << name;
+    }
+    hidden.sort();
+    listed.sort();
+    QCOMPARE(hidden, listed);
+}
+
+void FormPages45To49Test::focusStretch_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("45") << "Memo45" << QStringList{"Memo45", "Edit45_Z", "Edit45_E", "Edit45_N", "Memo45_2", "Memo46"};
+    QTest::newRow("46") << "Memo46" << QStringList{"Memo46", "Edit46_Z", "Edit46_E", "Memo47"};
+    QTest::newRow("47") << "Memo47" << QStringList{"Memo47", "Memo48"};
+    QTest::newRow("48") << "Memo48" << QStringList{"Memo48", "Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4",
+                                                   "Edit48_Q", "Edit48_E", "Edit48_psi", "Memo49"};
+    QTest::newRow("49") << "Memo49" << QStringList{"Memo49", "RB49_1", "RB49_2", "RB49_3", "RB49_4", "RB49_5",
+                                                   "Edit49_1", "Edit49_2", "Edit49_3"};
+}
+
+void FormPages45To49Test::focusStretch()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, order);
+    auto *first = w->findChild<QWidget *>(start);
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+void FormPages45To49Test::qvaluesFieldsOutsideChain()
+{
+    // Page 47's fields keep the order of their creation among themselves.
+    QStringList fields;
+    for (const QString &name : focusChainFrom(w->ui->Edit47_1, 2000)) {
+        if (name.startsWith("Edit47_"))
+            fields << name;
+    }
+    QCOMPARE(fields, (QStringList{"Edit47_1", "Edit47_2", "Edit47_3", "Edit47_4", "Edit47_N", "Edit47_5", "Edit47_6"}));
+}
+
+QTEST_MAIN(FormPages45To49Test)
+#include "tst_form_pages45_49.moc"

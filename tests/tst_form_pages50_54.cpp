@@ -1,0 +1,410 @@
+// The form of pages 50 to 54: default inputs and sample results, rich texts,
+// help documents, the widgets of each page, cells, role exceptions, the focus
+// chain and the widgets hidden when a page opens.
+#include "app/catalogue.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+QString textOf(QObject *o)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(o))
+        return e->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+        return g->title();
+    return QStringLiteral("<no text>");
+}
+
+// Named widgets of a page, the widgets' own inner parts left out.
+QList<QWidget *> namedWidgets(QWidget *page)
+{
+    QList<QWidget *> named;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            named << w;
+    }
+    return named;
+}
+
+// The page's own layouts: the help browser's scroll bars bring unnamed ones.
+QList<QLayout *> namedLayouts(QWidget *page)
+{
+    QList<QLayout *> named;
+    for (QLayout *l : page->findChildren<QLayout *>()) {
+        if (!l->objectName().isEmpty())
+            named << l;
+    }
+    return named;
+}
+
+int spacerCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : namedLayouts(page)) {
+        for (int i = 0; i < l->count(); ++i)
+            n += l->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+} // namespace
+
+class FormPages50To54Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formTexts_data();
+    void formTexts();
+    void visibleRichTexts_data();
+    void visibleRichTexts();
+    void helpDocuments_data();
+    void helpDocuments();
+    void widgetCounts_data();
+    void widgetCounts();
+    void cells_data();
+    void cells();
+    void roleExceptions();
+    void methodOptions();
+    void focusStretch_data();
+    void focusStretch();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    Built built;
+    VCalculator *w = nullptr;
+};
+
+void FormPages50To54Test::initTestCase()
+{
+    built = buildWindow();
+    w = built.window.get();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages50To54Test::formTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        // Default inputs.
+        {"Edit50_Z1", "2"}, {"Edit50_M1", "4"}, {"Edit50_E", "15"}, {"Edit50_Z2", "50"}, {"Edit50_M2", "120"},
+        {"Edit50_Angle", "60"}, {"Edit51_Z", "45"}, {"Edit51_E", "120"}, {"Edit52_Z", "45"}, {"Edit52_E", "120"},
+        {"Edit53_A1", "45"}, {"Edit53_A2", "30"}, {"Edit53_Dist", "20"}, {"Edit53_Diameter", "10"},
+        {"Edit54_D", "1"}, {"Edit54_RHO", "2.7"}, {"Edit54_S", "9.53"}, {"Edit54_K", "238"}, {"Edit54_R1", "1"},
+        {"Edit54_R2", "5"}, {"Edit54_E", "0.15"}, {"Edit54_I", "1"},
+        // Sample results for those defaults.
+        {"Label50_CS", "921"}, {"Label51_C", "0.9801"}, {"Label52_C", "1.0921"}, {"Label53_SA", "998.51"},
+        {"Label53_P", "7.95"}, {"Label54_heats", "9.53"}, {"Label54_TM", "3.65e+03"}, {"Label54_T", "3.38e+03"},
+        // Captions, units, titles and buttons whose wording matters.
+        {"Label50_6", "Lab. scattering angle (degr.), phi"}, {"Label50_7", "d(Sigma)/d(Omega)"},
+        {"Label51_2", "Kinetic energy of electron, E"}, {"Label52_2", "Kinetic energy of positron, E"},
+        {"Label53_2", "&Omega; / 4&pi;"}, {"RadioGroup53", "Method"}, {"RB53_Angles", "Angles"},
+        {"RB53_Distance", "Distance"}, {"GroupBox53_1", "Solid Angle - Results"},
+        {"GroupBox53_3", "Detector distances"}, {"Label54_17", "particle microAmps"},
+        {"Label54_16", "(aver. of two sides)"}, {"Label54_25", "For mere radiation loses, T"},
+        {"Label54_23", "For mere conduction losses, T(max)=T(center)"}, {"Button54_table", "Auxiliary data table"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void FormPages50To54Test::formTexts()
+{
+    QFETCH(QString, text);
+    QObject *o = w->findChild<QObject *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(o);
+    QCOMPARE(textOf(o), text);
+}
+
+void FormPages50To54Test::visibleRichTexts_data()
+{
+    QTest::addColumn<QString>("visible");
+    const char *rows[][2] = {
+        {"Label50_8", "mb/sr"},
+        {"Label50_rec", "Recomendation: use the Kinematics calculator of the DARO++ code"},
+        {"Label53_2", "Ω / 4π"},
+        {"Label53_3", "msrad"},
+        {"Label53_4", "%"},
+        {"Label54_11", "mg/cm2"},
+        {"Label54_12", "g/cm3"},
+        {"Label54_13", "MeV/mg/cm2"},
+        {"Label54_warn", "R2 < R1 !!!"},
+        {"Label54_31", "note: in practice, because of non-uniformities in beam and/or target, the true max "
+                       "temperature may be much higher."},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void FormPages50To54Test::visibleRichTexts()
+{
+    QFETCH(QString, visible);
+    auto *label = find<QLabel>(*w, QTest::currentDataTag());
+    QVERIFY(label);
+    QVERIFY(label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()));
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    QCOMPARE(doc.toPlainText(), visible);
+}
+
+void FormPages50To54Test::helpDocuments_data()
+{
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Memo50") << 35 << "Rutherford-scattering cross sections" << "Rutherford-scattering cross sections";
+    QTest::newRow("Memo51") << 80 << "The screening corrections [=ratio of screened and unscreened Fermi"
+                            << "The range of validity is 1 < Z < 105; E > 2 keV. The calculated correction factors "
+                               "agree everywhere with the original ones at least to within 1 percent.";
+    QTest::newRow("Memo52") << 80 << "The scening corrections [=ratio"
+                            << "tabulated by Behrens and Janecke [be69]. The program allows extrapolation above the "
+                               "energy range of the tabulated points. The range of validity is 1 < Z < 105; E > 10 "
+                               "keV. The calculated results agree with the original ones to 1 percent or better, "
+                               "except for large interpolation steps at Z < 30, where 2% errors are possible.";
+    QTest::newRow("Memo53") << 40 << "The solid angle subtended by two concentric rings having polar angles A1 and A2"
+                            << "or by a circular detector (diameter = D) at distance R from a point source.";
+    QTest::newRow("Memo54") << 80 << "The upper limit of the temperature of a uniform target under uniform ion-beam"
+                            << "The heat P = I * S * D is removed by mere conduction P(cond) or by mere radiation, "
+                               "P(rad). The temperature of the environment is taken T(0) = 295 K. T(max) for each case "
+                               "is computed. The dependence of thermal conductivity K, emissivity E, or stopping power S "
+                               "on the temperature T is ignored.";
+}
+
+void FormPages50To54Test::helpDocuments()
+{
+    QFETCH(int, maximumHeight);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    auto *memo = find<QTextBrowser>(*w, QTest::currentDataTag());
+    QVERIFY(memo);
+    const QString text = memo->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    QVERIFY(!text.contains('\n')); // one paragraph each
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->font().pointSize(), 9);
+}
+
+void FormPages50To54Test::widgetCounts_data()
+{
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("radios");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("browsers");
+    QTest::addColumn<int>("spacers");
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("Rutherf50") << 6 << 10 << 0 << 0 << 0 << 1 << 6 << 3;
+    QTest::newRow("Screeneg51") << 2 << 5 << 0 << 0 << 0 << 1 << 5 << 3;
+    QTest::newRow("ScreenPos52") << 2 << 5 << 0 << 0 << 0 << 1 << 7 << 3;
+    QTest::newRow("SolidAng53") << 4 << 14 << 2 << 4 << 0 << 1 << 7 << 5;
+    QTest::newRow("TargHeat54") << 8 << 27 << 0 << 0 << 1 << 1 << 10 << 5;
+}
+
+void FormPages50To54Test::widgetCounts()
+{
+    QFETCH(int, edits);
+    QFETCH(int, labels);
+    QFETCH(int, radios);
+    QFETCH(int, groups);
+    QFETCH(int, pushes);
+    QFETCH(int, browsers);
+    QFETCH(int, spacers);
+    QFETCH(int, layouts);
+    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
+    QVERIFY(page);
+    QCOMPARE(page->findChildren<QLineEdit *>().size(), edits);
+    QCOMPARE(page->findChildren<QLabel *>().size(), labels);
+    QCOMPARE(page->findChildren<QRadioButton *>().size(), radios);
+    QCOMPARE(page->findChildren<QGroupBox *>().size(), groups);
+    QCOMPARE(page->findChildren<QPushButton *>().size(), pushes);
+    QCOMPARE(page->findChildren<QTextBrowser *>().size(), browsers);
+    QCOMPARE(spacerCount(page), spacers);
+    QCOMPARE(namedLayouts(page).size(), layouts);
+}
+
+void FormPages50To54Test::cells_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
+    QTest::addColumn<int>("alignment");
+    const int none = 0, right = Qt::AlignRight, left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    QTest::newRow("Memo50") << "gridLayout_160" << "Memo50" << QRect(0, 0, 3, 1) << none;
+    QTest::newRow("Label50_rec") << "gridLayout_160" << "Label50_rec" << QRect(1, 6, 1, 1) << none;
+    QTest::newRow("Label50_6") << "gridLayout_81" << "Label50_6" << QRect(0, 5, 1, 1) << right;
+    QTest::newRow("Memo51") << "gridLayout_184" << "Memo51" << QRect(0, 0, 4, 1) << none;
+    QTest::newRow("gridLayout_183") << "gridLayout_184" << "gridLayout_183" << QRect(1, 4, 2, 1) << none;
+    QTest::newRow("Label51_C") << "gridLayout_183" << "Label51_C" << QRect(1, 0, 1, 1) << none;
+    QTest::newRow("Label51_3") << "gridLayout_84" << "Label51_3" << QRect(2, 1, 1, 1) << centre;
+    QTest::newRow("Label52_C") << "gridLayout_181" << "Label52_C" << QRect(1, 0, 1, 1) << left;
+    QTest::newRow("Label52_3") << "gridLayout_85" << "Label52_3" << QRect(2, 1, 1, 1) << left;
+    QTest::newRow("Memo53") << "gridLayout_170" << "Memo53" << QRect(0, 0, 7, 1) << none;
+    QTest::newRow("GroupBox53_1") << "gridLayout_170" << "GroupBox53_1" << QRect(3, 4, 1, 1) << none;
+    QTest::newRow("GroupBox53_3") << "gridLayout_170" << "GroupBox53_3" << QRect(5, 2, 1, 1) << none;
+    QTest::newRow("Label53_P") << "gridLayout_49" << "Label53_P" << QRect(1, 1, 1, 1) << centre;
+    QTest::newRow("horizontalLayout_10") << "gridLayout_166" << "horizontalLayout_10" << QRect(0, 2, 6, 1) << none;
+    QTest::newRow("gridLayout_89") << "gridLayout_166" << "gridLayout_89" << QRect(3, 4, 2, 2) << none;
+    QTest::newRow("Label54_31") << "gridLayout_166" << "Label54_31" << QRect(0, 7, 6, 1) << none;
+    QTest::newRow("Button54_table") << "gridLayout_166" << "Button54_table" << QRect(1, 4, 1, 1) << none;
+    QTest::newRow("Label54_warn") << "gridLayout_91" << "Label54_warn" << QRect(3, 0, 1, 2) << none;
+    QTest::newRow("Label54_17") << "gridLayout_91" << "Label54_17" << QRect(2, 3, 1, 1) << none;
+    QTest::newRow("Label54_22") << "gridLayout_89" << "Label54_22" << QRect(2, 0, 1, 1) << left;
+    QTest::newRow("Label54_TM") << "gridLayout_89" << "Label54_TM" << QRect(1, 1, 1, 1) << centre;
+}
+
+void FormPages50To54Test::cells()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(QRect, cell);
+    QFETCH(int, alignment);
+    auto *grid = w->findChild<QGridLayout *>(layout);
+    QVERIFY(grid);
+    int index = -1;
+    if (auto *widget = w->findChild<QWidget *>(item))
+        index = grid->indexOf(widget);
+    else if (auto *inner = w->findChild<QLayout *>(item))
+        index = grid->indexOf(inner);
+    QVERIFY2(index >= 0, qPrintable(item));
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
+    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
+}
+
+void FormPages50To54Test::roleExceptions()
+{
+    const Ui_VCalculator &ui = *w->ui;
+    // The twin results: no minimum size on page 51, a minimum width of 80 on page 52.
+    QCOMPARE(ui.Label51_C->minimumSize(), QSize(0, 0));
+    QCOMPARE(ui.Label52_C->minimumSize(), QSize(80, 0));
+    QCOMPARE(ui.Label53_SA->minimumSize(), QSize(80, 20));
+    QCOMPARE(ui.Label54_T->minimumSize(), QSize(80, 20));
+    QCOMPARE(ui.Label51_C->font().bold(), true);
+    QCOMPARE(ui.Label51_C->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
+
+    // The table button has no minimum height of its own.
+    QCOMPARE(ui.Button54_table->minimumSize(), QSize(160, 0));
+    QCOMPARE(ui.Button54_table->maximumWidth(), 220);
+
+    // The note: bold 10 pt, no colour sheet of its own, an italic dark-blue centred paragraph.
+    QCOMPARE(ui.Label54_31->font().pointSize(), 10);
+    QVERIFY(ui.Label54_31->font().bold());
+    QVERIFY(ui.Label54_31->styleSheet().isEmpty());
+    QVERIFY(ui.Label54_31->text().contains("font-style:italic; color:#00007f;"));
+    QVERIFY(ui.Label54_31->text().contains("align=\"center\""));
+
+    // Warnings and the recommendation are red, bold and centred.
+    for (QLabel *red : {ui.Label54_warn, ui.Label50_rec}) {
+        QCOMPARE(red->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+        QCOMPARE(red->font().pointSize(), 10);
+        QCOMPARE(red->alignment(), Qt::AlignCenter);
+    }
+    QCOMPARE(ui.Label53_2->textFormat(), Qt::RichText);
+
+    // Grid spacings and margins that set these pages apart.
+    QCOMPARE(ui.gridLayout_81->horizontalSpacing(), 15);
+    QCOMPARE(ui.gridLayout_81->verticalSpacing(), 20);
+    QCOMPARE(ui.gridLayout_81->contentsMargins(), QMargins(0, 0, 40, 0));
+    QCOMPARE(ui.gridLayout_118->columnStretch(0), 2);
+    QCOMPARE(ui.gridLayout_183->columnStretch(1), 1);
+    QCOMPARE(ui.gridLayout_181->contentsMargins().right(), 140);
+    QCOMPARE(ui.gridLayout_43->spacing(), 16);
+    QCOMPARE(ui.gridLayout_49->contentsMargins().top(), 20);
+    QCOMPARE(ui.gridLayout_91->spacing(), 12);
+
+    // The target's grid and the beam's grid share one horizontal box.
+    QCOMPARE(ui.horizontalLayout_10->count(), 5);
+    QCOMPARE(ui.horizontalLayout_10->itemAt(1)->layout(), static_cast<QLayout *>(ui.gridLayout_90));
+    QCOMPARE(ui.horizontalLayout_10->itemAt(3)->layout(), static_cast<QLayout *>(ui.gridLayout_91));
+    QVERIFY(ui.horizontalLayout_10->itemAt(0)->spacerItem());
+}
+
+void FormPages50To54Test::methodOptions()
+{
+    const Ui_VCalculator &ui = *w->ui;
+    QCOMPARE(ui.RB53_Angles->parentWidget(), static_cast<QWidget *>(ui.RadioGroup53));
+    QCOMPARE(ui.RB53_Distance->parentWidget(), static_cast<QWidget *>(ui.RadioGroup53));
+    QCOMPARE(ui.Edit53_A2->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_2));
+    QCOMPARE(ui.Edit53_Diameter->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_3));
+    QCOMPARE(ui.Label53_P->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_1));
+    QVERIFY(ui.RB53_Angles->isChecked());
+    QVERIFY(!ui.RB53_Distance->isChecked());
+    // The two options exclude each other (set, not clicked: no calculation runs).
+    ui.RB53_Distance->setChecked(true);
+    QVERIFY(!ui.RB53_Angles->isChecked());
+    ui.RB53_Angles->setChecked(true);
+    QVERIFY(!ui.RB53_Distance->isChecked());
+    // The form leaves every field enabled; only the page's calculation disables some.
+    for (QLineEdit *e : {ui.Edit53_A1, ui.Edit53_A2, ui.Edit53_Dist, ui.Edit53_Diameter})
+        QVERIFY(e->isEnabled());
+}
+
+void FormPages50To54Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order"); // the page's stretch and the next page's first widget
+    QTest::newRow("Rutherf50") << QStringList{"Memo50", "Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2",
+                                              "Edit50_M2", "Edit50_Angle", "Memo51"};
+    QTest::newRow("Screeneg51") << QStringList{"Memo51", "Edit51_Z", "Edit51_E", "Memo52"};
+    QTest::newRow("ScreenPos52") << QStringList{"Memo52", "Edit52_Z", "Edit52_E", "Memo53"};
+    QTest::newRow("SolidAng53") << QStringList{"Memo53", "RB53_Angles", "RB53_Distance", "Edit53_A1", "Edit53_A2",
+                                               "Edit53_Dist", "Edit53_Diameter", "Memo54"};
+    QTest::newRow("TargHeat54") << QStringList{"Memo54", "Edit54_D", "Edit54_RHO", "Edit54_S", "Edit54_K",
+                                               "Edit54_R1", "Edit54_R2", "Edit54_E", "Edit54_I", "Button54_table",
+                                               "Memo55"};
+}
+
+void FormPages50To54Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    auto *first = find<QWidget>(*w, qPrintable(order.first()));
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+void FormPages50To54Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("Rutherf50") << "Rutherf" << QStringList{};
+    QTest::newRow("Screeneg51") << "ScreenCor" << QStringList{};
+    QTest::newRow("ScreenPos52") << "ScreenPos" << QStringList{};
+    QTest::newRow("SolidAng53") << "SolidAng" << QStringList{};
+    QTest::newRow("TargHeat54") << "TargHeat" << QStringList{"Label54_warn"};
+}
+
+void FormPages50To54Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, hidden);
+    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
+    QVERIFY(page);
+    const QList<QWidget *> widgets = namedWidgets(page);
+    for (QWidget *x : widgets)
+        QVERIFY2(!x->isHidden(), qPrintable(x->objectName()));
+    open(*w, code);
+    QCOMPARE(w->ui->tabWidget->widget(0), page);
+    QStringList nowHidden;
+    for (QWidget *x : widgets) {
+        if (x->isHidden())
+            nowHidden << x->objectName();
+    }
+    QCOMPARE(nowHidden, hidden);
+}
+
+QTEST_MAIN(FormPages50To54Test)
+#include "tst_form_pages50_54.moc"

@@ -1,0 +1,387 @@
+// The form of pages 55 to 58: default inputs and sample results, rich texts,
+// help documents, the widgets of each page, cells, role exceptions, the focus
+// chain's last stretches and the widgets hidden when a page opens.
+#include "app/catalogue.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QSpacerItem>
+#include <QTextDocument>
+
+using namespace testsupport;
+
+namespace {
+
+QString textOf(QObject *o)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(o))
+        return e->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+        return g->title();
+    return QStringLiteral("<no text>");
+}
+
+// Named widgets of a page, the widgets' own inner parts left out.
+QList<QWidget *> namedWidgets(QWidget *page)
+{
+    QList<QWidget *> named;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            named << w;
+    }
+    return named;
+}
+
+// The page's own layouts: the help browser's scroll bars bring unnamed ones.
+QList<QLayout *> namedLayouts(QWidget *page)
+{
+    QList<QLayout *> named;
+    for (QLayout *l : page->findChildren<QLayout *>()) {
+        if (!l->objectName().isEmpty())
+            named << l;
+    }
+    return named;
+}
+
+int spacerCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : namedLayouts(page)) {
+        for (int i = 0; i < l->count(); ++i)
+            n += l->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+} // namespace
+
+class FormPages55To58Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formTexts_data();
+    void formTexts();
+    void visibleRichTexts_data();
+    void visibleRichTexts();
+    void helpDocuments_data();
+    void helpDocuments();
+    void widgetCounts_data();
+    void widgetCounts();
+    void cells_data();
+    void cells();
+    void resultsWithoutRoleFace_data();
+    void resultsWithoutRoleFace();
+    void roleExceptions();
+    void focusStretch_data();
+    void focusStretch();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
+
+private:
+    Built built;
+    VCalculator *w = nullptr;
+};
+
+void FormPages55To58Test::initTestCase()
+{
+    built = buildWindow();
+    w = built.window.get();
+    QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
+}
+
+void FormPages55To58Test::formTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *rows[][2] = {
+        // Default inputs: the data window's first three rows are empty values.
+        {"Edit55_N", "3"}, {"Edit55_x1", "0"}, {"Edit55_dx1", "0"}, {"Edit55_x2", "0"}, {"Edit55_dx2", "0"},
+        {"Edit55_x3", "0"}, {"Edit55_dx3", "0"}, {"Edit56_Z", "20"}, {"Edit57_N", "3"}, {"Edit57_Z1", "83"},
+        {"Edit57_W1", "0.671"}, {"Edit57_Z2", "32"}, {"Edit57_W2", "0.175"}, {"Edit57_Z3", "12"},
+        {"Edit57_W3", "0.154"}, {"Edit57_Z4", "8"}, {"Edit57_W4", "0.154"}, {"Edit57_Z5", "10"},
+        {"Edit57_W5", "0.154"}, {"Edit58_A", "100"},
+        // Sample results.
+        {"Label55_X", "0"}, {"Label55_Error", "0"}, {"Label55_ErrorP", "0"}, {"Label56_A", "40.05"},
+        {"Label57_Zeff", "63.14"}, {"Label58_Z", "44"}, {"Label58_ZA", "0.435"},
+        // Row numbers, headings, captions and the group box title.
+        {"Static55_ch1", "1"}, {"Static55_ch2", "2"}, {"Static55_ch3", "3"}, {"Label55_2", "Channels"},
+        {"Label55_4", "delta X"}, {"Label55_12", "Error %"}, {"groupBox55", "Data"},
+        {"Label57_2", "Atomic number of\ncomponents (Z)"}, {"Label57_3", "Fraction by\nweight"},
+        {"Label57_4", "The effective Z value is, Z(eff)"}, {"BitBtn55_up", ""}, {"BitBtn55_down", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void FormPages55To58Test::formTexts()
+{
+    QFETCH(QString, text);
+    QObject *o = w->findChild<QObject *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(o);
+    QCOMPARE(textOf(o), text);
+}
+
+void FormPages55To58Test::visibleRichTexts_data()
+{
+    QTest::addColumn<QString>("visible");
+    const char *rows[][2] = {
+        {"Label55_1", "Number of values"},
+        {"Label55_warn", "One value of the \"delta X\" array is equal to 0 !"},
+        {"Label56_1", "Z"},
+        {"Label56_2", "A"},
+        {"Label57_1", "Number of components (≤5)"},
+        {"Label57_error", "Error !"},
+        {"Label58_1", "A"},
+        {"Label58_2", "Z"},
+        {"Label58_3", "Z/A"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void FormPages55To58Test::visibleRichTexts()
+{
+    QFETCH(QString, visible);
+    auto *label = find<QLabel>(*w, QTest::currentDataTag());
+    QVERIFY(label);
+    QVERIFY(Qt::mightBeRichText(label->text()));
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    QCOMPARE(doc.toPlainText(), visible);
+}
+
+void FormPages55To58Test::helpDocuments_data()
+{
+    QTest::addColumn<int>("maximumHeight");
+    QTest::addColumn<bool>("ownFont");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Memo55") << 60 << true
+                            << "Weighted averages of values with errors.\n"
+                               "The inputs are the values and their absolute uncertainties.";
+    QTest::newRow("Memo56") << 60 << true
+                            << "Atomic weight A for a given element Z. The region of validity is 2 < Z < 93.\n"
+                               "The program is intended for formulae needing A = A(Z).\n"
+                               "A is obtained to about 3 percent or better.";
+    QTest::newRow("Memo57") << 60 << false
+                            << "The effective Z value, Z(eff) = sum[a(i) * Z(i)], for beta absorption in composite "
+                               "materials.\nThe a(i)'s are the fractions by weight of the elements Z(i).";
+    QTest::newRow("Memo58") << 35 << true
+                            << "The nearest integer Z and the ratio of Z and A. The most stable mass A of an element, "
+                               "for a given isobar A. A very approximate formula.";
+}
+
+void FormPages55To58Test::helpDocuments()
+{
+    QFETCH(int, maximumHeight);
+    QFETCH(bool, ownFont);
+    QFETCH(QString, text);
+    auto *memo = find<QTextBrowser>(*w, QTest::currentDataTag());
+    QVERIFY(memo);
+    QCOMPARE(memo->toPlainText(), text);
+    QCOMPARE(memo->maximumHeight(), maximumHeight);
+    QCOMPARE(memo->testAttribute(Qt::WA_SetFont), ownFont);
+}
+
+void FormPages55To58Test::widgetCounts_data()
+{
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("radios");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("browsers");
+    QTest::addColumn<int>("spacers");
+    QTest::addColumn<int>("layouts");
+    QTest::newRow("WeighAve55") << 7 << 14 << 0 << 1 << 2 << 1 << 6 << 4;
+    QTest::newRow("Z_A_rel56") << 1 << 3 << 0 << 0 << 0 << 1 << 4 << 2;
+    QTest::newRow("Z_eff57") << 11 << 6 << 0 << 0 << 0 << 1 << 6 << 4;
+    QTest::newRow("Z_per_A58") << 1 << 5 << 0 << 0 << 0 << 1 << 4 << 2;
+}
+
+void FormPages55To58Test::widgetCounts()
+{
+    QFETCH(int, edits);
+    QFETCH(int, labels);
+    QFETCH(int, radios);
+    QFETCH(int, groups);
+    QFETCH(int, pushes);
+    QFETCH(int, browsers);
+    QFETCH(int, spacers);
+    QFETCH(int, layouts);
+    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
+    QVERIFY(page);
+    QCOMPARE(page->findChildren<QLineEdit *>().size(), edits);
+    QCOMPARE(page->findChildren<QLabel *>().size(), labels);
+    QCOMPARE(page->findChildren<QRadioButton *>().size(), radios);
+    QCOMPARE(page->findChildren<QGroupBox *>().size(), groups);
+    QCOMPARE(page->findChildren<QPushButton *>().size(), pushes);
+    QCOMPARE(page->findChildren<QTextBrowser *>().size(), browsers);
+    QCOMPARE(spacerCount(page), spacers);
+    QCOMPARE(namedLayouts(page).size(), layouts);
+}
+
+void FormPages55To58Test::cells_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
+    QTest::addColumn<int>("alignment");
+    const int none = 0, right = Qt::AlignRight, left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+    QTest::newRow("Memo55") << "gridLayout_165" << "Memo55" << QRect(0, 0, 4, 1) << none;
+    QTest::newRow("groupBox55") << "gridLayout_165" << "groupBox55" << QRect(1, 4, 2, 1) << none;
+    QTest::newRow("Label55_warn") << "gridLayout_165" << "Label55_warn" << QRect(1, 5, 2, 1) << none;
+    QTest::newRow("gridLayout_99") << "gridLayout_165" << "gridLayout_99" << QRect(1, 7, 2, 1) << none;
+    QTest::newRow("BitBtn55_up") << "gridLayout_79" << "BitBtn55_up" << QRect(0, 1, 1, 1) << none;
+    QTest::newRow("BitBtn55_down") << "gridLayout_79" << "BitBtn55_down" << QRect(0, 2, 1, 2) << none;
+    QTest::newRow("Edit55_dx3") << "gridLayout_79" << "Edit55_dx3" << QRect(3, 3, 1, 1) << none;
+    QTest::newRow("Label55_ErrorP") << "gridLayout_99" << "Label55_ErrorP" << QRect(1, 2, 1, 1) << left;
+    QTest::newRow("Label55_11") << "gridLayout_99" << "Label55_11" << QRect(0, 1, 1, 1) << right;
+    QTest::newRow("Edit56_Z") << "gridLayout_101" << "Edit56_Z" << QRect(1, 0, 1, 1) << centre;
+    QTest::newRow("Label56_A") << "gridLayout_101" << "Label56_A" << QRect(1, 1, 1, 1) << none;
+    QTest::newRow("Memo57") << "gridLayout_162" << "Memo57" << QRect(0, 0, 5, 1) << none;
+    QTest::newRow("gridLayout_161") << "gridLayout_162" << "gridLayout_161" << QRect(1, 4, 3, 1) << none;
+    QTest::newRow("Edit57_N") << "gridLayout_106" << "Edit57_N" << QRect(1, 0, 1, 1) << none;
+    QTest::newRow("Label57_error") << "gridLayout_106" << "Label57_error" << QRect(0, 1, 2, 1) << right;
+    QTest::newRow("Edit57_W1") << "gridLayout_83" << "Edit57_W1" << QRect(1, 1, 1, 1) << centre;
+    QTest::newRow("Edit57_W2") << "gridLayout_83" << "Edit57_W2" << QRect(1, 2, 1, 1) << none;
+    QTest::newRow("Edit57_Z5") << "gridLayout_83" << "Edit57_Z5" << QRect(0, 5, 1, 1) << centre;
+    QTest::newRow("Label58_ZA") << "gridLayout_86" << "Label58_ZA" << QRect(1, 2, 1, 1) << none;
+}
+
+void FormPages55To58Test::cells()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(QRect, cell);
+    QFETCH(int, alignment);
+    auto *grid = w->findChild<QGridLayout *>(layout);
+    QVERIFY(grid);
+    int index = -1;
+    if (auto *widget = w->findChild<QWidget *>(item))
+        index = grid->indexOf(widget);
+    else if (auto *inner = w->findChild<QLayout *>(item))
+        index = grid->indexOf(inner);
+    QVERIFY2(index >= 0, qPrintable(item));
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
+    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
+}
+
+void FormPages55To58Test::resultsWithoutRoleFace_data()
+{
+    QTest::addColumn<bool>("roleFace");
+    QTest::newRow("Label56_A") << false;
+    QTest::newRow("Label58_Z") << false;
+    QTest::newRow("Label58_ZA") << false;
+    QTest::newRow("Label57_Zeff") << true;
+    QTest::newRow("Label55_X") << true;
+}
+
+void FormPages55To58Test::resultsWithoutRoleFace()
+{
+    QFETCH(bool, roleFace);
+    auto *label = find<QLabel>(*w, QTest::currentDataTag());
+    QVERIFY(label);
+    QCOMPARE(label->testAttribute(Qt::WA_SetPalette), roleFace);
+    QCOMPARE(label->testAttribute(Qt::WA_SetFont), roleFace);
+    QCOMPARE(label->font().bold(), roleFace);
+    QCOMPARE(label->minimumSize(), QSize(60, 20));
+    if (!roleFace) {
+        QCOMPARE(label->maximumWidth(), 80);
+        QCOMPARE(label->sizePolicy(), QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed));
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(label->frameShadow(), QFrame::Sunken);
+    }
+}
+
+void FormPages55To58Test::roleExceptions()
+{
+    const Ui_VCalculator &ui = *w->ui;
+    // The number of components is narrower than the component fields.
+    QCOMPARE(ui.Edit57_N->minimumWidth(), 40);
+    QCOMPARE(ui.Edit57_N->maximumWidth(), 60);
+    QCOMPARE(ui.Edit57_Z1->maximumWidth(), 80);
+    QCOMPARE(ui.Label57_Zeff->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(ui.Label57_error->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(ui.Label57_2->alignment(), Qt::AlignCenter);
+    QVERIFY(ui.Label57_2->font().bold());
+    QCOMPARE(ui.gridLayout_106->contentsMargins(), QMargins(0, 100, 0, 44));
+    QCOMPARE(ui.gridLayout_83->horizontalSpacing(), 33);
+
+    // The data window: row-number cells as wide as 80, the rows inside the group box.
+    QCOMPARE(ui.Static55_ch2->maximumWidth(), 80);
+    QCOMPARE(ui.Static55_ch2->minimumSize(), QSize(60, 20));
+    QCOMPARE(ui.Static55_ch2->frameShape(), QFrame::Panel);
+    QCOMPARE(ui.Edit55_dx2->parentWidget(), static_cast<QWidget *>(ui.groupBox55));
+    QCOMPARE(ui.BitBtn55_down->parentWidget(), static_cast<QWidget *>(ui.groupBox55));
+    QCOMPARE(ui.BitBtn55_up->minimumSize(), QSize(24, 24));
+    QVERIFY(!ui.BitBtn55_up->icon().isNull());
+    QCOMPARE(ui.gridLayout_79->contentsMargins().top(), 20);
+    QCOMPARE(ui.gridLayout_79->spacing(), 15);
+    QCOMPARE(ui.Label55_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QVERIFY(ui.Label55_warn->text().contains("color:#ff0000;"));
+}
+
+void FormPages55To58Test::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order"); // the page's stretch and the next page's first widget
+    QTest::newRow("WeighAve55") << QStringList{"Memo55", "Edit55_N", "Edit55_x1", "Edit55_dx1", "Edit55_x2",
+                                               "Edit55_dx2", "Edit55_x3", "Edit55_dx3", "BitBtn55_up",
+                                               "BitBtn55_down", "Edit56_Z"};
+    QTest::newRow("Z_A_rel56") << QStringList{"Edit56_Z", "Memo56", "Memo57"};
+    QTest::newRow("Z_eff57") << QStringList{"Memo57", "Edit57_N", "Edit57_Z1", "Edit57_Z2", "Edit57_Z3", "Edit57_Z4",
+                                            "Edit57_Z5", "Edit57_W1", "Edit57_W2", "Edit57_W3", "Edit57_W4",
+                                            "Edit57_W5", "Memo58"};
+    QTest::newRow("Z_per_A58") << QStringList{"Memo58", "Edit58_A"};
+}
+
+void FormPages55To58Test::focusStretch()
+{
+    QFETCH(QStringList, order);
+    auto *first = find<QWidget>(*w, qPrintable(order.first()));
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+void FormPages55To58Test::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("hidden");
+    // Widgets that the page's own first calculation shows or hides, left out of the comparison.
+    QTest::addColumn<QStringList>("governed");
+    QTest::newRow("WeighAve55") << "WeighAve" << QStringList{} << QStringList{};
+    QTest::newRow("Z_A_rel56") << "Z_A_rel" << QStringList{} << QStringList{};
+    QTest::newRow("Z_eff57") << "Z_eff" << QStringList{"Label57_error"}
+                             << QStringList{"Edit57_Z2", "Edit57_W2", "Edit57_Z3", "Edit57_W3", "Edit57_Z4",
+                                            "Edit57_W4", "Edit57_Z5", "Edit57_W5"};
+    QTest::newRow("Z_per_A58") << "Z_per_A" << QStringList{} << QStringList{};
+}
+
+void FormPages55To58Test::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, governed);
+    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
+    QVERIFY(page);
+    const QList<QWidget *> widgets = namedWidgets(page);
+    for (QWidget *x : widgets)
+        QVERIFY2(!x->isHidden(), qPrintable(x->objectName()));
+    open(*w, code);
+    QCOMPARE(w->ui->tabWidget->widget(0), page);
+    QStringList nowHidden;
+    for (QWidget *x : widgets) {
+        if (x->isHidden() && !governed.contains(x->objectName()))
+            nowHidden << x->objectName();
+    }
+    QCOMPARE(nowHidden, hidden);
+}
+
+QTEST_MAIN(FormPages55To58Test)
+#include "tst_form_pages55_58.moc"
