@@ -1,6 +1,8 @@
 #include "app/vcalculator.h"
 
+#include "app/about.h"
 #include "app/catalogue.h"
+#include "app/listprogram.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QCloseEvent>
@@ -14,6 +16,9 @@ VCalculator::VCalculator(QWidget *parent)
     : QMainWindow(parent), ui(new Ui_VCalculator)
 {
     ui->setupUi(this);
+    fillPage11Lists();
+    about = new About();
+    listProgram = new ListProgram();
 
     // The launcher: one button per program, installed once the pages are out.
     auto *launcher = new QVBoxLayout();
@@ -25,8 +30,6 @@ VCalculator::VCalculator(QWidget *parent)
     while (ui->tabWidget->count() > 0)
         ui->tabWidget->removeTab(0);
     ui->scrollContents->setLayout(launcher);
-
-    fillPage11Lists();
     statusBar()->showMessage(QStringLiteral("Page: -"));
 }
 
@@ -34,12 +37,29 @@ VCalculator::~VCalculator()
 {
     std::fill(std::begin(Edit11_list), std::end(Edit11_list), nullptr);
     std::fill(std::begin(RB11_list), std::end(RB11_list), nullptr);
+    // The two windows have no parent; they go with the main window.
+    delete listProgram;
+    delete about;
     delete ui;
 }
 
 void VCalculator::closeEvent(QCloseEvent *event)
 {
+    if (about)
+        about->close();
+    if (listProgram)
+        listProgram->close();
     QMainWindow::closeEvent(event);
+}
+
+void VCalculator::on_actionList_program_triggered()
+{
+    listProgram->show();
+}
+
+void VCalculator::on_actionAbout_triggered()
+{
+    about->show();
 }
 
 void VCalculator::fillPage11Lists()

@@ -91,12 +91,60 @@ public slots:
     void addZ_effTab();
     void addZ_per_ATab();
 
+    // Page 9: Compton scattering.
+    void on_Edit9_E_textChanged(const QString &text);
+    void on_Edit9_theta_textChanged(const QString &text);
+    void Calculate9();
+
+    // Page 11: electron energy, momentum and velocity units.
+    void RB11_Click(int RBindex);
+    void Calculate11();
+    void on_RB11_1_clicked();
+    void on_RB11_2_clicked();
+    void on_RB11_3_clicked();
+    void on_RB11_4_clicked();
+    void on_RB11_5_clicked();
+    void on_RB11_6_clicked();
+    void on_RB11_7_clicked();
+    void on_RB11_8_clicked();
+    void on_RB11_9_clicked();
+    void on_RB11_10_clicked();
+    void on_Edit11_1_textChanged(const QString &text);
+    void on_Edit11_2_textChanged(const QString &text);
+    void on_Edit11_3_textChanged(const QString &text);
+    void on_Edit11_4_textChanged(const QString &text);
+    void on_Edit11_5_textChanged(const QString &text);
+    void on_Edit11_6_textChanged(const QString &text);
+    void on_Edit11_7_textChanged(const QString &text);
+    void on_Edit11_8_textChanged(const QString &text);
+    void on_Edit11_9_textChanged(const QString &text);
+    void on_Edit11_10_textChanged(const QString &text);
+
+    // Page 12: least-squares curve fit.
+    void Init12();
+    void on_Edit12_N_textChanged(const QString &text);
+    void Redraw12();
+    void on_BitBtn12_down_clicked();
+    void on_BitBtn12_up_clicked();
+    void on_Edit12_x1_textChanged(const QString &text);
+    void on_Edit12_y1_textChanged(const QString &text);
+    void on_Edit12_x2_textChanged(const QString &text);
+    void on_Edit12_y2_textChanged(const QString &text);
+    void on_Edit12_x3_textChanged(const QString &text);
+    void on_Edit12_y3_textChanged(const QString &text);
+    int getRBindex12();
+    void on_Button12_Calculate_clicked();
+
+    void on_actionList_program_triggered();
+    void on_actionAbout_triggered();
+
     void on_tabWidget_tabBarClicked(int index);
     void on_tabWidget_currentChanged(int index);
 
 private:
     void showPageIndicator(int index);
     void fillPage11Lists();
+    void storeRow12(int row, bool x);
 
 public:
     About *about = nullptr;
@@ -146,3 +194,5 @@ public:
 // main window exists, null otherwise.
 extern QLineEdit *Edit11_list[10];
 extern QRadioButton *RB11_list[10];
+// The index (0 to 9) of page 11's unit that is the input.
+extern int RBindex11;

@@ -4,6 +4,7 @@
 #include "app/catalogue.h"
 #include "app/startup.h"
 #include "app/vcalculator.h"
+#include "calculators/physics/curvefit.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -68,9 +69,46 @@ int main(int argc, char *argv[])
         }
     });
 
+    // Per keystroke: one text change of an input field recomputes the page.
+    VCalculator window;
+    window.show();
+    const auto openPage = [&window](const char *code) {
+        for (QPushButton *b : window.ui->scrollContents->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String(code))
+                b->click();
+    };
+    openPage("Compton");
+    openPage("ConvertE");
+    constexpr int keystrokes = 1000;
+    const double compton = medianMs(runs, [&](QElapsedTimer &t) {
+        t.start();
+        for (int i = 0; i < keystrokes; ++i)
+            window.ui->Edit9_E->setText(QString::number(100 + i));
+    }) / keystrokes;
+    const double convert = medianMs(runs, [&](QElapsedTimer &t) {
+        t.start();
+        for (int i = 0; i < keystrokes; ++i)
+            window.ui->Edit11_1->setText(QString::number(100 + i));
+    }) / keystrokes;
+    // The largest fit page 12 allows: 200 points, order 199.
+    std::vector<double> x, y;
+    for (int i = 1; i <= 200; ++i) {
+        x.push_back(i * 0.01);
+        y.push_back(1.0 + i * 0.5);
+    }
+    const double fit = medianMs(runs, [&](QElapsedTimer &t) {
+        t.start();
+        const auto f = physics::fitPolynomial(physics::FitScale::Linear, 199, x, y);
+        if (f.coefficients.empty())
+            std::abort();
+    });
+
     std::printf("runs: %d (medians)\n", runs);
     std::printf("empty QMainWindow + QTabWidget, built, shown, destroyed: %8.2f ms\n", emptyFull);
     std::printf("VCalculator, built, shown, destroyed:                    %8.2f ms (%.1f x)\n", main, main / emptyFull);
     std::printf("opening all %d pages once:                               %8.2f ms\n", ProgramCount, openAll);
+    std::printf("page 9 (Compton), one keystroke:                         %8.4f ms\n", compton);
+    std::printf("page 11 (ConvertE), one keystroke:                       %8.4f ms\n", convert);
+    std::printf("page 12 fit at the cap (200 points, order 199):          %8.2f ms\n", fit);
     return 0;
 }

@@ -1,0 +1,347 @@
+// Pages 9 (Compton), 11 (ConvertE) and 12 (CurveFit): their forms, what typing
+// into them computes, page 12's data window and its fit report.
+#include "calculators/windows/curvefitresult.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace testsupport;
+
+class PagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void forms();
+    void compton_data();
+    void compton();
+    void convertOnOpening();
+    void convertUnits_data();
+    void convertUnits();
+    void convertReopenKeepsSelection();
+    void dataWindow();
+    void dataWindowKeepsTypedValues();
+    void dataWindowCountIsCapped();
+    void fitReport_data();
+    void fitReport();
+    void fitWarnings_data();
+    void fitWarnings();
+
+private:
+    QString runFit(); // clicks the button; the report, or "" when no dialog opened
+    std::unique_ptr<VCalculator> w;
+    Ui_VCalculator *ui = nullptr;
+};
+
+void PagesTest::init()
+{
+    Built built = buildWindow();
+    w = std::move(built.window);
+    ui = w->ui;
+    w->show();
+}
+
+void PagesTest::cleanup()
+{
+    w.reset();
+}
+
+void PagesTest::forms()
+{
+    // Samples and defaults as the form sets them, before any page opens.
+    QCOMPARE(ui->Edit9_E->text(), QStringLiteral("1000"));
+    QCOMPARE(ui->Label9_angle->text(), QStringLiteral("51.610"));
+    QCOMPARE(ui->RB11_3->text(), QStringLiteral(" mc^2 (=511  keV)"));
+    QCOMPARE(ui->Edit11_8->text(), QStringLiteral("2.598e+08"));
+    QVERIFY(ui->RB11_1->isChecked());
+    for (int k = 0; k < 10; ++k)
+        QVERIFY(!Edit11_list[k]->isReadOnly());
+    QVERIFY(ui->RB12_1->isChecked());
+    QCOMPARE(ui->RB12_3->text(), QStringLiteral(" 3. Y = exp(C(1) + C(2)*log(X) + C(3)*log (X)^2 + ...)"));
+    QCOMPARE(ui->Memo12_2->text().split('\n').first(), QStringLiteral("You must have X>0 in cases 2 and 3; "));
+    QVERIFY(ui->BitBtn12_up->text().isEmpty() && !ui->BitBtn12_up->icon().isNull());
+    QCOMPARE(ui->Memo11->toPlainText().split('\n').first().right(7), QStringLiteral("units. "));
+    QVERIFY(ui->Label12_err->isVisibleTo(ui->CurveFit12));
+    // The ten unit buttons form one exclusive set, though no group holds them.
+    ui->RB11_7->click();
+    QVERIFY(ui->RB11_7->isChecked() && !ui->RB11_1->isChecked());
+    // The three pages' stretches of the focus chain.
+    QCOMPARE(focusChainFrom(ui->Memo9, 4), QStringList({"Memo9", "Edit9_E", "Edit9_theta", "Memo11"}));
+    QCOMPARE(focusChainFrom(ui->Memo11, 5), QStringList({"Memo11", "RB11_1", "Edit11_1", "RB11_2", "Edit11_2"}));
+    QCOMPARE(focusChainFrom(ui->Edit11_10, 2), QStringList({"Edit11_10", "Memo12"}));
+    QCOMPARE(focusChainFrom(ui->Memo12, 18),
+             QStringList({"Memo12", "RB12_1", "RB12_2", "RB12_3", "RB12_4", "Edit12_x1", "Edit12_y1", "Edit12_x2",
+                          "Edit12_y2", "BitBtn12_up", "BitBtn12_down", "Edit12_x3", "Edit12_y3", "Edit12_N",
+                          "Edit12_Order", "Button12_Calculate", "Edit12_test", "Memo13"}));
+}
+
+void PagesTest::compton_data()
+{
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << "1000" << "30" << QStringList{"792.279", "207.721", "51.610"};
+    QTest::newRow("empty energy is 1e-4 keV") << "" << "90" << QStringList{"0.000", "0.000", "45.000"};
+    QTest::newRow("nan energy reads as 0") << "nan" << "90" << QStringList{"0.000", "0.000", "45.000"};
+    QTest::newRow("no angle: no recoil") << "1000" << "abc" << QStringList{"1000.000", "0.000", "90.000"};
+}
+
+void PagesTest::compton()
+{
+    QFETCH(QString, energy);
+    QFETCH(QString, angle);
+    QFETCH(QStringList, results);
+    open(*w, "Compton");
+    ui->Edit9_E->clear();
+    QTest::keyClicks(ui->Edit9_E, energy);
+    ui->Edit9_theta->clear();
+    QTest::keyClicks(ui->Edit9_theta, angle);
+    QCOMPARE(QStringList({ui->Label9_scat->text(), ui->Label9_compton->text(), ui->Label9_angle->text()}), results);
+}
+
+static QStringList unitTexts()
+{
+    QStringList texts;
+    for (QLineEdit *field : Edit11_list)
+        texts << field->text();
+    return texts;
+}
+
+void PagesTest::convertOnOpening()
+{
+    open(*w, "ConvertE");
+    QCOMPARE(unitTexts(), QStringList({"511", "0.511", "1", "2.95232", "2952.32", "1.73207", "0.885077", "2.59628e+08",
+                                       "25.9628", "0.866026"}));
+    QVERIFY(!ui->Edit11_1->isReadOnly());
+    for (int k = 1; k < 10; ++k)
+        QVERIFY(Edit11_list[k]->isReadOnly());
+    // Selecting mc converts from its field as last written and rewrites keV.
+    ui->RB11_6->click();
+    QCOMPARE(ui->Edit11_1->text(), QStringLiteral("510.997"));
+    QVERIFY(ui->Edit11_1->isReadOnly() && !ui->Edit11_6->isReadOnly());
+}
+
+void PagesTest::convertUnits_data()
+{
+    QTest::addColumn<int>("unit"); // 1 to 10
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected"); // the ten fields
+    QTest::newRow("keV 1000") << 1 << "1000" << QStringList{"1000", "1", "1.95695", "4.74322", "4743.22", "2.78275",
+                                                             "1.42197", "2.82128e+08", "28.2128", "0.941079"};
+    QTest::newRow("MeV 1") << 2 << "1" << QStringList{"1000", "1", "1.95695", "4.74322", "4743.22", "2.78275", "1.42197",
+                                                       "2.82128e+08", "28.2128", "0.941079"};
+    QTest::newRow("T mm 1") << 4 << "1" << QStringList{"81.4485", "0.0814485", "0.159391", "1", "1000", "0.586679",
+                                                        "0.29979", "1.51701e+08", "15.1701", "0.50602"};
+    QTest::newRow("mc 1") << 6 << "1" << QStringList{"211.658", "0.211658", "0.414204", "1.7045", "1704.5", "1",
+                                                      "0.510992", "2.11984e+08", "21.1984", "0.707102"};
+    QTest::newRow("empty keV field") << 1 << "" << QStringList{"", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("keV -100") << 1 << "-100" << QStringList{"-100", "-0.1", "-0.195695", "nan", "nan", "nan", "nan",
+                                                             "nan", "nan", "nan"};
+}
+
+void PagesTest::convertUnits()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    open(*w, "ConvertE");
+    RB11_list[unit - 1]->click();
+    QLineEdit *input = Edit11_list[unit - 1];
+    QVERIFY(!input->isReadOnly());
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_Delete);
+    QTest::keyClicks(input, typed);
+    QCOMPARE(unitTexts(), expected);
+}
+
+void PagesTest::convertReopenKeepsSelection()
+{
+    open(*w, "ConvertE");
+    ui->RB11_2->click();
+    emit ui->tabWidget->tabCloseRequested(0);
+    open(*w, "ConvertE");
+    // Unit 1 is not checked, so the opening leaves every field read-only.
+    QVERIFY(ui->RB11_2->isChecked());
+    for (QLineEdit *field : Edit11_list)
+        QVERIFY(field->isReadOnly());
+    QCOMPARE(RBindex11, 1);
+    ui->RB11_2->click();
+    QVERIFY(!ui->Edit11_2->isReadOnly());
+}
+
+static QStringList rows(Ui_VCalculator *ui)
+{
+    return {ui->Static12_1->text() + "," + ui->Edit12_x1->text() + "," + ui->Edit12_y1->text(),
+            ui->Static12_2->text() + "," + ui->Edit12_x2->text() + "," + ui->Edit12_y2->text(),
+            ui->Static12_3->text() + "," + ui->Edit12_x3->text() + "," + ui->Edit12_y3->text()};
+}
+
+void PagesTest::dataWindow()
+{
+    open(*w, "CurveFit");
+    QVERIFY(!ui->Label12_err->isVisibleTo(ui->CurveFit12) && !ui->Label12_err2->isVisibleTo(ui->CurveFit12));
+    QCOMPARE(w->size12, 5);
+    QCOMPARE(rows(ui), QStringList({"1,10,2", "2,20,5", "3,30,10"}));
+    ui->BitBtn12_up->click();
+    QCOMPARE(w->firstRow12, 1);
+    ui->BitBtn12_down->click();
+    ui->BitBtn12_down->click();
+    QCOMPARE(rows(ui), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
+    ui->BitBtn12_down->click();
+    QCOMPARE(w->firstRow12, 3);
+
+    // Closing and reopening keeps points, count and position.
+    emit ui->tabWidget->tabCloseRequested(0);
+    open(*w, "CurveFit");
+    QCOMPARE(rows(ui), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
+
+    // A new count clears every point; a short list leaves blank rows and does not scroll.
+    ui->Edit12_N->setText("2");
+    QCOMPARE(rows(ui), QStringList({"1,0,0", "2,0,0", " , , "}));
+    ui->BitBtn12_down->click();
+    QCOMPARE(w->firstRow12, 1);
+    // Typing into a blank row stores nothing.
+    QTest::keyClicks(ui->Edit12_x3, "7");
+    QCOMPARE(w->x12, std::vector<double>({0, 0}));
+    ui->Edit12_N->setText("word");
+    QCOMPARE(w->size12, 1);
+    QCOMPARE(rows(ui), QStringList({"1,0,0", " , , ", " , , "}));
+}
+
+void PagesTest::dataWindowKeepsTypedValues()
+{
+    open(*w, "CurveFit");
+    ui->Edit12_x1->clear();
+    QTest::keyClicks(ui->Edit12_x1, "12345");
+    QCOMPARE(w->x12[0], 12345.0);
+    ui->BitBtn12_down->click();
+    ui->BitBtn12_up->click();
+    QCOMPARE(ui->Edit12_x1->text(), QStringLiteral("1.23e+04"));
+    // Editing the row's Y keeps X as typed, not as shown rounded.
+    QTest::keyClicks(ui->Edit12_y1, "5");
+    QCOMPARE(w->y12[0], 25.0);
+    QCOMPARE(w->x12[0], 12345.0);
+}
+
+void PagesTest::dataWindowCountIsCapped()
+{
+    open(*w, "CurveFit");
+    ui->Edit12_N->setText("2147483647");
+    QCOMPARE(w->size12, 200);
+    QCOMPARE(w->x12.size(), std::size_t(200));
+    QCOMPARE(ui->Edit12_N->text(), QStringLiteral("2147483647")); // the field keeps what was typed
+}
+
+QString PagesTest::runFit()
+{
+    QString report;
+    QTimer::singleShot(0, [&report] {
+        if (auto *dialog = qobject_cast<CurveFitResult *>(QApplication::activeModalWidget())) {
+            report = dialog->ui->Memo1->toPlainText();
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Results"));
+            dialog->close();
+        }
+    });
+    ui->Button12_Calculate->click();
+    QCoreApplication::processEvents(); // the timer, when no dialog ran
+    return report;
+}
+
+void PagesTest::fitReport_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("report");
+    const QString stars = "******************************************\n";
+    QTest::newRow("defaults, scale 1")
+        << "RB12_1" << "2"
+        << "The fitted function is, with polynomial order = 2\n\n"
+           " 1. Y = C(1) + C(2)*X + C(3)*X^2 + ... \n\n"
+           + stars +
+           " C(  1  ) = 1.6\n\n"
+           " C(  2  ) = -0.0657143\n\n"
+           " C(  3  ) = 0.0114286\n\n"
+           + stars +
+           "   N       Input X      Input Y      Calc. Y    Difference %\n\n"
+           "  1           10            2         2.086       -4.286\n\n"
+           "  2           20            5         4.857        2.857\n\n"
+           "  3           30           10         9.914       0.8571\n\n"
+           "  4           40           17         17.26       -1.513\n\n"
+           "  5           50           27         26.89       0.4233\n\n"
+           "    RMS deviation = 2.439 \n\n"
+           " " + stars +
+           "Xtest = 25  =>  Y = 7.1      ";
+    QTest::newRow("scale 3 names its function") << "RB12_3" << "2" << "";
+}
+
+void PagesTest::fitReport()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, order);
+    QFETCH(QString, report);
+    open(*w, "CurveFit");
+    w->findChild<QRadioButton *>(button)->click();
+    ui->Edit12_Order->setText(order);
+    const QString text = runFit();
+    if (!report.isEmpty())
+        QCOMPARE(text, report);
+    else
+        QVERIFY2(text.contains(" 3. Y = exp(C(1) + C(2)*log(X) + C(3)*log (X)^2 + ...)\n\n") &&
+                     text.endsWith("Xtest = 25  =>  Y = 7.213    "),
+                 qPrintable(text));
+}
+
+void PagesTest::fitWarnings_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("xTest");
+    QTest::addColumn<bool>("logWarning");
+    QTest::addColumn<bool>("orderWarning");
+    QTest::addColumn<QString>("lastLine"); // of the report; empty: no dialog
+    QTest::newRow("order 5 with 5 points") << "5" << "5" << "RB12_1" << "25" << false << true << "";
+    QTest::newRow("negative order") << "5" << "-1" << "RB12_1" << "25" << false << true << "";
+    QTest::newRow("count 0") << "0" << "0" << "RB12_1" << "25" << false << true << "";
+    QTest::newRow("zero points in log scale") << "6" << "2" << "RB12_2" << "25" << true << false << "";
+    QTest::newRow("zero points in scale 1") << "6" << "2" << "RB12_1" << "25" << false << false
+                                            << "Xtest = 25  =>  Y = 0        ";
+    QTest::newRow("test value without a logarithm") << "5" << "2" << "RB12_2" << "0" << false << false
+                                                    << "Xtest = 0  =>  Y = inf      ";
+}
+
+void PagesTest::fitWarnings()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, order);
+    QFETCH(QString, button);
+    QFETCH(QString, xTest);
+    QFETCH(bool, logWarning);
+    QFETCH(bool, orderWarning);
+    QFETCH(QString, lastLine);
+    open(*w, "CurveFit");
+    if (count != "5")
+        ui->Edit12_N->setText(count);
+    ui->Edit12_Order->setText(order);
+    ui->Edit12_test->setText(xTest);
+    w->findChild<QRadioButton *>(button)->click();
+    const QString report = runFit();
+    QCOMPARE(ui->Label12_err->isVisibleTo(ui->CurveFit12), logWarning);
+    QCOMPARE(ui->Label12_err2->isVisibleTo(ui->CurveFit12), orderWarning);
+    QCOMPARE(report.split('\n').last(), lastLine);
+    if (orderWarning || logWarning) {
+        // Corrected input hides the warning and fits.
+        ui->RB12_1->click();
+        ui->Edit12_N->setText("5");
+        ui->Edit12_Order->setText("2");
+        QVERIFY(!runFit().isEmpty());
+        QVERIFY(!ui->Label12_err->isVisibleTo(ui->CurveFit12) && !ui->Label12_err2->isVisibleTo(ui->CurveFit12));
+    }
+}
+
+QTEST_MAIN(PagesTest)
+#include "tst_pages_09_11_12.moc"

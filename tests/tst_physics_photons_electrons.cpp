@@ -1,0 +1,90 @@
+// Compton kinematics and the electron unit conversion, without widgets.
+#include "calculators/physics/electrons.h"
+#include "calculators/physics/photons.h"
+
+#include <QString>
+#include <QTest>
+
+using physics::ElectronUnit;
+
+class PhotonsElectronsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compton_data();
+    void compton();
+    void electronUnits_data();
+    void electronUnits();
+};
+
+static QString f3(double v)
+{
+    return QString::asprintf("%.3f", v);
+}
+
+void PhotonsElectronsTest::compton_data()
+{
+    QTest::addColumn<double>("energy");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QString>("scattered");
+    QTest::addColumn<QString>("electron");
+    QTest::addColumn<QString>("electronAngle");
+    QTest::newRow("defaults 1000 keV, 30 degr") << 1000.0 << 30.0 << "792.279" << "207.721" << "51.610";
+    QTest::newRow("backscatter 180 degr") << 1000.0 << 180.0 << "203.505" << "796.495" << "0.000";
+    QTest::newRow("beyond 180 turns the electron over") << 1000.0 << 330.0 << "792.278" << "207.722" << "-51.610";
+    QTest::newRow("zero angle: no recoil, limit 90") << 1000.0 << 0.0 << "1000.000" << "0.000" << "90.000";
+    QTest::newRow("full turn: sine held at -1") << 1000.0 << 360.0 << "1000.000" << "0.000" << "-90.000";
+    QTest::newRow("90 degr") << 1000.0 << 90.0 << "338.187" << "661.813" << "18.685";
+    QTest::newRow("energy raised to 1e-4 keV") << -5.0 << 90.0 << "0.000" << "0.000" << "45.000";
+}
+
+void PhotonsElectronsTest::compton()
+{
+    QFETCH(double, energy);
+    QFETCH(double, angle);
+    const auto r = physics::compton(energy, angle);
+    QTEST(f3(r.scatteredKeV), "scattered");
+    QTEST(f3(r.electronKeV), "electron");
+    QTEST(f3(r.electronAngleDeg), "electronAngle");
+}
+
+void PhotonsElectronsTest::electronUnits_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("all"); // the ten values with "%.6g", the input unit included
+    QTest::newRow("keV 511") << 0 << 511.0 << "511 0.511 1 2.95232 2952.32 1.73207 0.885077 2.59628e+08 25.9628 0.866026";
+    QTest::newRow("keV 1000") << 0 << 1000.0 << "1000 1 1.95695 4.74322 4743.22 2.78275 1.42197 2.82128e+08 28.2128 0.941079";
+    QTest::newRow("MeV 1") << 1 << 1.0 << "1000 1 1.95695 4.74322 4743.22 2.78275 1.42197 2.82128e+08 28.2128 0.941079";
+    QTest::newRow("T mm 1") << 3 << 1.0 << "81.4485 0.0814485 0.159391 1 1000 0.586679 0.29979 1.51701e+08 15.1701 0.50602";
+    QTest::newRow("T mm -1") << 3 << -1.0 << "81.4485 0.0814485 0.159391 1 1000 0.586679 0.29979 1.51701e+08 15.1701 0.50602";
+    QTest::newRow("Gauss cm 1000") << 4 << 1000.0 << "81.4485 0.0814485 0.159391 1 1000 0.586679 0.29979 1.51701e+08 15.1701 0.50602";
+    QTest::newRow("mc 1") << 5 << 1.0 << "211.658 0.211658 0.414204 1.7045 1704.5 1 0.510992 2.11984e+08 21.1984 0.707102";
+    QTest::newRow("cm/ns 10") << 8 << 10.0 << "31.0442 0.0310442 0.060752 0.603109 603.109 0.353832 0.180806 1e+08 10 0.333564";
+    QTest::newRow("m/s 1e8") << 7 << 1e8 << "31.0442 0.0310442 0.060752 0.603109 603.109 0.353832 0.180806 1e+08 10 0.333564";
+    QTest::newRow("cm/ns 40 held below c") << 8 << 40.0 << "3.6128e+06 3612.8 7070.07 12052.8 1.20528e+07 7071.12 3613.31 2.99792e+08 29.9792 1";
+    QTest::newRow("beta 1 held below c") << 9 << 1.0 << "3.6128e+06 3612.8 7070.07 12052.8 1.20528e+07 7071.12 3613.31 2.99792e+08 29.9792 1";
+    QTest::newRow("beta -0.5 as 0.5") << 9 << -0.5 << "79.0518 0.0790518 0.154701 0.984107 984.107 0.577355 0.295025 1.49896e+08 14.9896 0.5";
+    QTest::newRow("empty field is 0") << 0 << 0.0 << "0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("keV -100: momenta are not numbers") << 0 << -100.0 << "-100 -0.1 -0.195695 nan nan nan nan nan nan nan";
+}
+
+void PhotonsElectronsTest::electronUnits()
+{
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    QFETCH(QString, all);
+    const auto values = physics::convertElectron(static_cast<ElectronUnit>(unit), value);
+    QStringList texts;
+    for (double v : values)
+        texts << QString::asprintf("%.6g", v);
+    QStringList expected = all.split(' ');
+    // The input field is never written; compare the nine converted values.
+    texts.removeAt(unit);
+    expected.removeAt(unit);
+    QCOMPARE(texts, expected);
+}
+
+QTEST_GUILESS_MAIN(PhotonsElectronsTest)
+#include "tst_physics_photons_electrons.moc"
