@@ -32,6 +32,8 @@ using TextSetters = std::vector<std::function<void()>>;
 // Alignment flags with which a widget sits in its cell.
 inline constexpr Qt::Alignment Right = Qt::AlignRight;
 inline constexpr Qt::Alignment Centre = Qt::AlignHCenter;
+// A label's own text alignment, for widgets whose role aligns otherwise.
+inline constexpr Qt::Alignment LabelDefault = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Where a widget, layout or spacer goes: a cell of a grid or the next place of a box.
 struct At {
@@ -78,6 +80,15 @@ inline constexpr const char *RecommendPhysicalCalculator =
     "<p><span style=\" font-style:italic; color:#0000ff;\">Recomendation: use the Physical calculator of the DARO</span>"
     "<span style=\" font-style:italic; color:#0000ff; vertical-align:super;\">++</span>"
     "<span style=\" font-style:italic; color:#0000ff;\"> code</span></p>";
+
+// The same for the sibling program's kinematics calculator.
+inline constexpr const char *RecommendKinematicsCalculator =
+    "<p><span style=\" font-style:italic; color:#0000ff;\">Recomendation: use the Kinematics calculator of the DARO</span>"
+    "<span style=\" font-style:italic; color:#0000ff; vertical-align:super;\">++</span>"
+    "<span style=\" font-style:italic; color:#0000ff;\"> code</span></p>";
+
+// A unit with a raised 2, as several pages write it.
+inline constexpr const char *MgPerCm2 = "<p>mg/cm<span style=\" vertical-align:super;\">2</span></p>";
 
 // A font as the form states it: family, point size, bold flag.
 QFont font(const char *family, int pointSize, bool bold);

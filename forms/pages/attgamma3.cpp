@@ -2,10 +2,6 @@
 
 using namespace form;
 
-namespace {
-constexpr Qt::Alignment LabelDefault = Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QWidget *Ui_AttGamma3::setupPage(PageBuilder &b)
 {
     AttGamma3 = b.page("AttGamma3");

@@ -2,10 +2,6 @@
 
 using namespace form;
 
-namespace {
-constexpr Qt::Alignment LabelDefault = Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QWidget *Ui_Barrier4::setupPage(PageBuilder &b)
 {
     Barrier4 = b.page("Barrier4");

@@ -13,7 +13,6 @@ QLineEdit *speedField(QLineEdit *edit)
 }
 
 // The default alignment of a label, for the labels that keep it.
-constexpr Qt::Alignment LabelDefault = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 QWidget *Ui_Doppler13::setupPage(PageBuilder &b)

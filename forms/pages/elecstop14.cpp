@@ -2,11 +2,6 @@
 
 using namespace form;
 
-namespace {
-constexpr const char *MgPerCm2 = "<p>mg/cm<span style=\" vertical-align:super;\">2</span></p>";
-constexpr Qt::Alignment LabelDefault = Qt::AlignLeft | Qt::AlignVCenter;
-} // namespace
-
 QWidget *Ui_ElecStop14::setupPage(PageBuilder &b)
 {
     ElecStop14 = b.page("ElecStop14");

@@ -3,7 +3,6 @@
 using namespace form;
 
 namespace {
-constexpr const char *MgPerCm2 = "<p>mg/cm<span style=\" vertical-align:super;\">2</span></p>";
 
 // The results keep to a narrow column: at most 80 pixels wide.
 QLabel *narrow(QLabel *result)

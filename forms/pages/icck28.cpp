@@ -2,12 +2,6 @@
 
 using namespace form;
 
-namespace {
-// Result labels of this page read from the left; warnings and captions beside
-// the fields keep a label's own left alignment.
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-} // namespace
-
 QWidget *Ui_ICCK28::setupPage(PageBuilder &b)
 {
     ICCK28 = b.page("ICCK28");
@@ -29,25 +23,25 @@ QWidget *Ui_ICCK28::setupPage(PageBuilder &b)
     gridLayout_29->setHorizontalSpacing(15);
     gridLayout_29->setVerticalSpacing(18);
     Label28_c6 = b.result(cell(gridLayout_29, 5, 1), "Label28_c6", "4.581e-05", 100);
-    Label28_c6->setAlignment(Left);
+    Label28_c6->setAlignment(LabelDefault);
     Label28_warn3 = b.warning(cell(gridLayout_29, 6, 0, 1, 2), "Label28_warn3",
         "<html><head/><body><p><span style=\" color:#ff0000;\">THE ACCURACY FOR E3 MAY BE WORSE THAN 3 PERCENT"
         "</span></p></body></html>");
     Label28_c4 = b.result(cell(gridLayout_29, 3, 1), "Label28_c4", "2.425e-05", 100);
-    Label28_c4->setAlignment(Left);
+    Label28_c4->setAlignment(LabelDefault);
     Label28_4 = b.caption(cell(gridLayout_29, 1, 0), "Label28_4", "Alpha (K;E2)");
     Label28_c3 = b.result(cell(gridLayout_29, 2, 1), "Label28_c3", "3.349e-05", 100);
-    Label28_c3->setAlignment(Left);
+    Label28_c3->setAlignment(LabelDefault);
     Label28_3 = b.caption(cell(gridLayout_29, 0, 0), "Label28_3", "Alpha (K;E1)");
     Label28_5 = b.caption(cell(gridLayout_29, 2, 0), "Label28_5", "Alpha (K;E3)");
     Label28_7 = b.caption(cell(gridLayout_29, 4, 0), "Label28_7", "Alpha (K;M2)");
     Label28_c5 = b.result(cell(gridLayout_29, 4, 1), "Label28_c5", "3.452e-05", 100);
-    Label28_c5->setAlignment(Left);
+    Label28_c5->setAlignment(LabelDefault);
     Label28_c1 = b.result(cell(gridLayout_29, 0, 1), "Label28_c1", "1.978e-05", 100);
-    Label28_c1->setAlignment(Left);
+    Label28_c1->setAlignment(LabelDefault);
     Label28_6 = b.caption(cell(gridLayout_29, 3, 0), "Label28_6", "Alpha (K;M1)");
     Label28_c2 = b.result(cell(gridLayout_29, 1, 1), "Label28_c2", "2.548e-05", 100);
-    Label28_c2->setAlignment(Left);
+    Label28_c2->setAlignment(LabelDefault);
     Label28_8 = b.caption(cell(gridLayout_29, 5, 0), "Label28_8", "Alpha (K;M3)");
     Label28_warn = b.warning(cell(gridLayout_29, 7, 0, 1, 2), "Label28_warn",
         "<html><head/><body><p><span style=\" color:#ff0000;\">THE ACCURACY FOR E2, E3 AND M3 MAY BE WORSE THAN 3 "
@@ -61,14 +55,14 @@ QWidget *Ui_ICCK28::setupPage(PageBuilder &b)
     Edit28_E = b.input(cell(gridLayout_204, 1, 1), "Edit28_E", "7200");
     Edit28_E->setFont(font("MS Shell Dlg 2", 10, false));
     Label28_1 = b.caption(cell(gridLayout_204, 0, 0, Right), "Label28_1", "Atomic number (24 < Z < 96), Z");
-    Label28_1->setAlignment(Left);
+    Label28_1->setAlignment(LabelDefault);
     Label28_2 = b.caption(cell(gridLayout_204, 1, 0, Right), "Label28_2", "Gamma-ray energy, E");
-    Label28_2->setAlignment(Left);
+    Label28_2->setAlignment(LabelDefault);
     Edit28_Z = b.input(cell(gridLayout_204, 0, 1), "Edit28_Z", "45");
     Edit28_Z->setFont(font("MS Shell Dlg 2", 10, false));
     Label28_warn4 = b.warning(cell(gridLayout_204, 0, 2), "Label28_warn4",
         "<html><head/><body><p><span style=\" color:#ff0000;\">24 &lt; Z &lt; 96 !!!</span></p></body></html>");
-    Label28_warn4->setAlignment(Left);
+    Label28_warn4->setAlignment(LabelDefault);
     Label28_9 = b.unit(cell(gridLayout_204, 1, 2), "Label28_9", "keV");
     Label28_warn2 = b.warning(cell(gridLayout_204, 2, 0, 1, 3), "Label28_warn2",
         "<html><head/><body><p><span style=\" color:#ff0000;\">K-CONVERSATION IS NOT ENERGETICALLY POSSIBLE !"

@@ -2,10 +2,6 @@
 
 using namespace form;
 
-namespace {
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-} // namespace
-
 QWidget *Ui_ICCTot29::setupPage(PageBuilder &b)
 {
     ICCTot29 = b.page("ICCTot29");
@@ -18,7 +14,7 @@ QWidget *Ui_ICCTot29::setupPage(PageBuilder &b)
     Label29_9 = b.unit(cell(gridLayout_30, 1, 3), "Label29_9", "keV");
     Label29_warn4 = b.warning(cell(gridLayout_30, 0, 3), "Label29_warn4",
         "<html><head/><body><p><span style=\" color:#ff0000;\">29 &lt; Z &lt; 96 !!!</span></p></body></html>");
-    Label29_warn4->setAlignment(Left);
+    Label29_warn4->setAlignment(LabelDefault);
     Edit29_Z = b.input(cell(gridLayout_30, 0, 2), "Edit29_Z", "70", {45, 60});
     Edit29_E = b.input(cell(gridLayout_30, 1, 2), "Edit29_E", "80", {45, 60});
     Label29_warn3 = b.warning(cell(gridLayout_30, 2, 0, 1, 4), "Label29_warn3",
@@ -46,21 +42,21 @@ QWidget *Ui_ICCTot29::setupPage(PageBuilder &b)
     gridLayout_130->setVerticalSpacing(18);
     Label29_4 = b.caption(cell(gridLayout_130, 1, 0), "Label29_4", "Alpha (tot;E2)");
     Label29_c2 = b.result(cell(gridLayout_130, 1, 1), "Label29_c2", "7.899e+00", 100);
-    Label29_c2->setAlignment(Left);
+    Label29_c2->setAlignment(LabelDefault);
     Label29_3 = b.caption(cell(gridLayout_130, 0, 0), "Label29_3", "Alpha (tot;E1)");
     Label29_8 = b.caption(cell(gridLayout_130, 5, 0), "Label29_8", "Alpha (tot;M3)");
     Label29_6 = b.caption(cell(gridLayout_130, 3, 0), "Label29_6", "Alpha (tot;M1)");
     Label29_5 = b.caption(cell(gridLayout_130, 2, 0), "Label29_5", "Alpha (tot;E3)");
     Label29_c5 = b.result(cell(gridLayout_130, 4, 1), "Label29_c5", "7.517e+01", 100);
-    Label29_c5->setAlignment(Left);
+    Label29_c5->setAlignment(LabelDefault);
     Label29_c1 = b.result(cell(gridLayout_130, 0, 1), "Label29_c1", "6.174e-01", 100);
-    Label29_c1->setAlignment(Left);
+    Label29_c1->setAlignment(LabelDefault);
     Label29_c3 = b.result(cell(gridLayout_130, 2, 1), "Label29_c3", "2.290e+02", 100);
-    Label29_c3->setAlignment(Left);
+    Label29_c3->setAlignment(LabelDefault);
     Label29_c6 = b.result(cell(gridLayout_130, 5, 1), "Label29_c6", "7.201e+02", 100);
-    Label29_c6->setAlignment(Left);
+    Label29_c6->setAlignment(LabelDefault);
     Label29_c4 = b.result(cell(gridLayout_130, 3, 1), "Label29_c4", "6.677e+00", 100);
-    Label29_c4->setAlignment(Left);
+    Label29_c4->setAlignment(LabelDefault);
     Label29_7 = b.caption(cell(gridLayout_130, 4, 0), "Label29_7", "Alpha (tot;M2)");
     Label29_warn2 = b.warning(cell(gridLayout_130, 6, 0, 1, 2), "Label29_warn2",
         "<html><head/><body><p><span style=\" color:#ff0000;\">THE ACCURACY OF ICC VALUES &gt;&gt; 1000 MAY BE POOR"

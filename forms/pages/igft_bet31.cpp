@@ -2,11 +2,6 @@
 
 using namespace form;
 
-namespace {
-// A flag alone would bind to the row-span parameter of cell(): keep it an Alignment.
-constexpr Qt::Alignment LeftCell = Qt::AlignLeft;
-} // namespace
-
 QWidget *Ui_IgFT_bet31::setupPage(PageBuilder &b)
 {
     IgFT_bet31 = b.page("IgFT_bet31");
@@ -52,7 +47,7 @@ QWidget *Ui_IgFT_bet31::setupPage(PageBuilder &b)
     Static31_1 = b.caption(cell(gridLayout_35, 0, 0, Right), "Static31_1",
         "<html><head/><body><p>T<span style=\" vertical-align:sub;\">1/2</span></p></body></html>");
     Static31_1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit31_time = b.input(cell(gridLayout_35, 0, 1, LeftCell), "Edit31_time", "13.57");
+    Edit31_time = b.input(cell(gridLayout_35, 0, 1, Qt::AlignLeft), "Edit31_time", "13.57");
     RB31_y = b.option(cell(gridLayout_132, 1, 0, Centre), "RB31_y", "years");
     RB31_d = b.option(cell(gridLayout_132, 2, 0, Centre), "RB31_d", "days");
     RB31_h = b.option(cell(gridLayout_132, 3, 0, Centre), "RB31_h", "hours");

@@ -3,15 +3,6 @@
 
 #include "forms/roles.h"
 
-namespace form {
-// The recommendation of the reaction pages: as the physical calculator's, for
-// the sibling program's kinematics calculator.
-inline constexpr const char *RecommendKinematicsCalculator =
-    "<p><span style=\" font-style:italic; color:#0000ff;\">Recomendation: use the Kinematics calculator of the DARO</span>"
-    "<span style=\" font-style:italic; color:#0000ff; vertical-align:super;\">++</span>"
-    "<span style=\" font-style:italic; color:#0000ff;\"> code</span></p>";
-} // namespace form
-
 struct Ui_Qvalues47 {
     QWidget *Qvalues47;
     QGridLayout *gridLayout_55;

@@ -2,15 +2,6 @@
 
 using namespace form;
 
-namespace {
-// The pointer to the kinematics calculator of the sibling program: three
-// italic blue runs, the "++" raised.
-constexpr const char *RecommendKinematicsCalculator =
-    "<p><span style=\" font-style:italic; color:#0000ff;\">Recomendation: use the Kinematics calculator of the DARO</span>"
-    "<span style=\" font-style:italic; color:#0000ff; vertical-align:super;\">++</span>"
-    "<span style=\" font-style:italic; color:#0000ff;\"> code</span></p>";
-} // namespace
-
 QWidget *Ui_Rutherf50::setupPage(PageBuilder &b)
 {
     Rutherf50 = b.page("Rutherf50");
