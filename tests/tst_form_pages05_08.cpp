@@ -58,13 +58,6 @@ private:
 namespace {
 
 // Visible text and alignment of a rich-text label's first paragraph.
-QString visibleText(const QString &html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText();
-}
-
 // A spacer as "row,column[+span] WxH kind", kind by its size policies.
 QString describe(const QGridLayout *grid, int index)
 {

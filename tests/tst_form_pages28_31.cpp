@@ -53,13 +53,6 @@ QStringList hiddenOn(QWidget *page)
     return names;
 }
 
-QString visibleText(const QString &richText)
-{
-    QTextDocument doc;
-    doc.setHtml(richText);
-    return doc.toPlainText();
-}
-
 } // namespace
 
 class FormPages28To31Test : public QObject

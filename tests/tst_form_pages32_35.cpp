@@ -43,13 +43,6 @@ QStringList explicitlyHiddenOn(const QWidget *page)
     return names;
 }
 
-QString visibleText(const QString &richText)
-{
-    QTextDocument doc;
-    doc.setHtml(richText);
-    return doc.toPlainText();
-}
-
 } // namespace
 
 class FormPages32to35Test : public QObject

@@ -41,13 +41,6 @@ Qt::Alignment cellAlignment(QWidget *w)
     return Qt::Alignment(-1);
 }
 
-QString visibleText(const QString &html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText();
-}
-
 } // namespace
 
 class FormPages40To44Test : public QObject

@@ -43,13 +43,6 @@ Qt::Alignment cellAlignment(QWidget *w)
     return Qt::Alignment(-1);
 }
 
-QString visibleText(const QString &html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText();
-}
-
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocument>
 
 namespace testsupport {
 
@@ -55,6 +56,13 @@ QStringList focusChainFrom(QWidget *start, int count)
             names << name;
     }
     return names;
+}
+
+QString visibleText(const QString &richText)
+{
+    QTextDocument doc;
+    doc.setHtml(richText);
+    return doc.toPlainText();
 }
 
 QString statusText(VCalculator &window)

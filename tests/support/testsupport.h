@@ -32,6 +32,9 @@ QString statusText(VCalculator &window);
 // widgets' inner parts (viewports, unnamed children) left out; at most count names.
 QStringList focusChainFrom(QWidget *start, int count);
 
+// What a rich text shows, as plain text.
+QString visibleText(const QString &richText);
+
 // A widget of the window by object name; fails the calling test when absent.
 template <class W> W *find(VCalculator &window, const char *name)
 {
