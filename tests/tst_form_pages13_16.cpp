@@ -45,17 +45,6 @@ QString describe(const QMap<QString, int> &counts)
     return parts.join(QStringLiteral(", "));
 }
 
-// The named widgets of a page (inner parts of compound widgets left out).
-QList<QWidget *> namedWidgets(QWidget *page)
-{
-    QList<QWidget *> named;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            named << w;
-    }
-    return named;
-}
-
 // The text a user sees in a label or field: rich text as rendered.
 QString visibleText(QWidget *w)
 {

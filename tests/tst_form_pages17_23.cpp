@@ -22,39 +22,6 @@ QString formText(QWidget *w)
     return QStringLiteral("<not a field or label>");
 }
 
-// Spacer items in all layouts of a page.
-int spacerCount(QWidget *page)
-{
-    int n = 0;
-    for (QLayout *l : page->findChildren<QLayout *>()) {
-        for (int i = 0; i < l->count(); ++i)
-            n += l->itemAt(i)->spacerItem() != nullptr;
-    }
-    return n;
-}
-
-// The page's own layouts; the help browser's scroll bars bring unnamed ones of their own.
-int layoutCount(QWidget *page)
-{
-    int n = 0;
-    for (QLayout *l : page->findChildren<QLayout *>())
-        n += !l->objectName().isEmpty();
-    return n;
-}
-
-// Named widgets of a page that are hidden in their own right.
-QStringList hiddenWidgets(QWidget *page)
-{
-    QStringList names;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && w->isHidden())
-            names << name;
-    }
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class FormPages17to23Test : public QObject
@@ -192,7 +159,7 @@ void FormPages17to23Test::composition()
     QTEST(int(p->findChildren<QPushButton *>().size()), "pushButtons");
     QTEST(int(p->findChildren<QTextBrowser *>().size()), "textBrowsers");
     QTEST(spacerCount(p), "spacers");
-    QTEST(layoutCount(p), "layouts");
+    QTEST(namedLayoutCount(p), "layouts");
     // Every widget of these pages has the page as its parent; the help browser is on top.
     QCOMPARE(p->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(),
              p->findChildren<QLabel *>().size());
@@ -265,10 +232,10 @@ void FormPages17to23Test::hiddenOnOpening()
     QFETCH(QStringList, hidden);
     QWidget *p = page(pageObject);
     QVERIFY(p);
-    QCOMPARE(hiddenWidgets(p), QStringList());
+    QCOMPARE(hiddenNamedWidgets(p), QStringList());
     open(*built.window, code);
     QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    QCOMPARE(hiddenWidgets(p), hidden);
+    QCOMPARE(hiddenNamedWidgets(p), hidden);
 }
 
 void FormPages17to23Test::focusStretch_data()

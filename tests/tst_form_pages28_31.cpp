@@ -11,25 +11,6 @@ using namespace testsupport;
 
 namespace {
 
-int spacersIn(QWidget *page)
-{
-    int n = 0;
-    for (QLayout *layout : page->findChildren<QLayout *>()) {
-        for (int i = 0; i < layout->count(); ++i)
-            n += layout->itemAt(i)->spacerItem() != nullptr;
-    }
-    return n;
-}
-
-// The page's own layouts: named ones (scroll areas bring unnamed layouts of their own).
-int layoutsIn(QWidget *page)
-{
-    int n = 0;
-    for (QLayout *layout : page->findChildren<QLayout *>())
-        n += !layout->objectName().isEmpty();
-    return n;
-}
-
 // Result labels are the ones carrying the dark red palette.
 int resultsIn(QWidget *page)
 {
@@ -39,18 +20,6 @@ int resultsIn(QWidget *page)
             && label->palette().color(QPalette::Active, QPalette::WindowText) == QColor(170, 0, 0);
     }
     return n;
-}
-
-// The object names of a page's named widgets that are hidden.
-QStringList hiddenOn(QWidget *page)
-{
-    QStringList names;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (w->isHidden() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-            names << w->objectName();
-    }
-    names.sort();
-    return names;
 }
 
 } // namespace
@@ -113,8 +82,8 @@ void FormPages28To31Test::contents()
     const QList<int> counted{int(p->findChildren<QLineEdit *>().size()), int(p->findChildren<QLabel *>().size()),
                              resultsIn(p), int(p->findChildren<QRadioButton *>().size()),
                              int(p->findChildren<QGroupBox *>().size()), int(p->findChildren<QPushButton *>().size()),
-                             int(p->findChildren<QTextBrowser *>().size()), spacersIn(p),
-                             layoutsIn(p)};
+                             int(p->findChildren<QTextBrowser *>().size()), spacerCount(p),
+                             namedLayoutCount(p)};
     QCOMPARE(counted, expected);
 }
 
@@ -390,10 +359,10 @@ void FormPages28To31Test::hiddenOnOpening()
     QVERIFY(p);
     for (const QString &name : hidden)
         QVERIFY2(p->findChild<QWidget *>(name), qPrintable(name));
-    QCOMPARE(hiddenOn(p), QStringList{});
+    QCOMPARE(hiddenNamedWidgets(p), QStringList{});
     open(*w, code);
     QCOMPARE(w->ui->tabWidget->currentWidget(), p);
-    QCOMPARE(hiddenOn(p), hidden);
+    QCOMPARE(hiddenNamedWidgets(p), hidden);
 }
 
 QTEST_MAIN(FormPages28To31Test)

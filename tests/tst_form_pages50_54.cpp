@@ -25,38 +25,6 @@ QString textOf(QObject *o)
     return QStringLiteral("<no text>");
 }
 
-// Named widgets of a page, the widgets' own inner parts left out.
-QList<QWidget *> namedWidgets(QWidget *page)
-{
-    QList<QWidget *> named;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            named << w;
-    }
-    return named;
-}
-
-// The page's own layouts: the help browser's scroll bars bring unnamed ones.
-QList<QLayout *> namedLayouts(QWidget *page)
-{
-    QList<QLayout *> named;
-    for (QLayout *l : page->findChildren<QLayout *>()) {
-        if (!l->objectName().isEmpty())
-            named << l;
-    }
-    return named;
-}
-
-int spacerCount(QWidget *page)
-{
-    int n = 0;
-    for (QLayout *l : namedLayouts(page)) {
-        for (int i = 0; i < l->count(); ++i)
-            n += l->itemAt(i)->spacerItem() != nullptr;
-    }
-    return n;
-}
-
 } // namespace
 
 class FormPages50To54Test : public QObject
@@ -233,7 +201,7 @@ void FormPages50To54Test::widgetCounts()
     QCOMPARE(page->findChildren<QPushButton *>().size(), pushes);
     QCOMPARE(page->findChildren<QTextBrowser *>().size(), browsers);
     QCOMPARE(spacerCount(page), spacers);
-    QCOMPARE(namedLayouts(page).size(), layouts);
+    QCOMPARE(namedLayoutCount(page), layouts);
 }
 
 void FormPages50To54Test::cells_data()

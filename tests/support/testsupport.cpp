@@ -2,6 +2,7 @@
 
 #include "forms/ui_vcalculator.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -55,6 +56,45 @@ QStringList focusChainFrom(QWidget *start, int count)
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
             names << name;
     }
+    return names;
+}
+
+int spacerCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : page->findChildren<QLayout *>()) {
+        for (int i = 0; i < l->count(); ++i)
+            n += l->itemAt(i)->spacerItem() != nullptr;
+    }
+    return n;
+}
+
+int namedLayoutCount(QWidget *page)
+{
+    int n = 0;
+    for (QLayout *l : page->findChildren<QLayout *>())
+        n += !l->objectName().isEmpty();
+    return n;
+}
+
+QList<QWidget *> namedWidgets(QWidget *page)
+{
+    QList<QWidget *> named;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            named << w;
+    }
+    return named;
+}
+
+QStringList hiddenNamedWidgets(QWidget *page)
+{
+    QStringList names;
+    for (QWidget *w : namedWidgets(page)) {
+        if (w->isHidden())
+            names << w->objectName();
+    }
+    names.sort();
     return names;
 }
 

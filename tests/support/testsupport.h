@@ -32,6 +32,19 @@ QString statusText(VCalculator &window);
 // widgets' inner parts (viewports, unnamed children) left out; at most count names.
 QStringList focusChainFrom(QWidget *start, int count);
 
+// Spacer items in all layouts of a page.
+int spacerCount(QWidget *page);
+
+// The page's own layouts: the named ones (scroll bars of help browsers bring
+// unnamed layouts of their own).
+int namedLayoutCount(QWidget *page);
+
+// A page's named widgets, the widgets' own inner parts (qt_ names) left out.
+QList<QWidget *> namedWidgets(QWidget *page);
+
+// Sorted object names of a page's named widgets that are hidden in their own right.
+QStringList hiddenNamedWidgets(QWidget *page);
+
 // What a rich text shows, as plain text.
 QString visibleText(const QString &richText);
 
