@@ -11,4 +11,15 @@ int clampToInt(double value, int lo, int hi)
     return static_cast<int>(value);
 }
 
+double PolyValue(double x, int n, const double *c)
+{
+    double sum = c[0];
+    double power = x;
+    for (int k = 1; k <= n; ++k) {
+        sum += power * c[k];
+        power *= x;
+    }
+    return sum;
+}
+
 } // namespace physics
