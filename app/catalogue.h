@@ -6,14 +6,11 @@
 
 #include <array>
 
-class QWidget;
-class Ui_VCalculator;
 class VCalculator;
 
 struct Program {
     int page;                                 // page number, 1 to 58 (there is no page 10)
     const char *code;                         // launcher text and tab title
-    QWidget *Ui_VCalculator::*pageObject;     // the page in the form
     void (VCalculator::*open)();              // the opening slot
     std::array<const char *, 4> hidden;       // widgets hidden on opening, in order
     void (VCalculator::*firstRun)();          // what runs last on opening, if anything

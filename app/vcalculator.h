@@ -13,6 +13,9 @@ class QCloseEvent;
 class QLineEdit;
 class QRadioButton;
 class Ui_VCalculator;
+namespace form {
+struct PageForm;
+}
 
 class VCalculator : public QMainWindow
 {
@@ -24,6 +27,14 @@ public:
 
     // Opens the program at the given launcher position (0 to 56).
     void openProgram(int position);
+
+    // The form of a page, `page<Ui_Compon9>()`: built when it is first asked
+    // for, so it is never missing. A page's code includes its own form only.
+    template <class Form> Form &page() { return static_cast<Form &>(pageForm(Form::PageNumber)); }
+    form::PageForm &pageForm(int pageNumber);
+    // The page widget of a page number (1 to 58, no 10), built if need be.
+    QWidget *pageWidget(int pageNumber);
+    bool isPageBuilt(int pageNumber) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,10 +1,17 @@
-// Times building and showing the main window against an empty main window
-// with a tab widget, and opening every page once; prints medians in ms.
+// Start-up and page figures of the handbook, medians of several runs.
+//   whole process: launch to main window shown, and peak memory, of bench_start
+//     (the program's start) against bench_empty (an empty Qt main window), run
+//     alternately from beside this program;
+//   in process: the main window built, shown and destroyed against the empty one;
+//   the first opening of every page (launcher click to the page built, run and
+//     painted) and a reopening; one keystroke's recompute of the computing pages.
 // Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_window [runs]
 #include "app/catalogue.h"
 #include "app/startup.h"
 #include "app/vcalculator.h"
 #include "calculators/physics/curvefit.h"
+#include "forms/pages/compon9.h"
+#include "forms/pages/converte11.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -12,13 +19,27 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+extern char **environ;
+
 namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 double medianMs(int runs, const std::function<void(QElapsedTimer &)> &run)
 {
@@ -28,8 +49,52 @@ double medianMs(int runs, const std::function<void(QElapsedTimer &)> &run)
         run(timer);
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return median(ms);
+}
+
+struct ProcessRun {
+    double shownMs = 0;  // launch to the byte that says the window is shown
+    double peakMiB = 0;  // the child's peak resident memory
+};
+
+// Launches `program`, waits for its byte and its end.
+ProcessRun launch(const QByteArray &program)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) != 0)
+        std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    ProcessRun run;
+    char byte = 0;
+    if (read(out[0], &byte, 1) != 1)
+        std::fprintf(stderr, "%s ended without showing its window\n", program.constData());
+    run.shownMs = timer.nsecsElapsed() / 1e6;
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakMiB = usage.ru_maxrss / 1024.0;
+    return run;
+}
+
+QPushButton *launcherButton(VCalculator &window, const char *code)
+{
+    for (QPushButton *b : window.ui->scrollContents->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String(code))
+            return b;
+    }
+    std::abort();
 }
 
 } // namespace
@@ -38,58 +103,90 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyApplicationLook(app, 9);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    std::printf("runs: %d (medians)\n", runs);
 
-    const double emptyFull = medianMs(runs, [](QElapsedTimer &t) {
+    // Whole process, the two programs alternately so that the machine's load hits both alike.
+    const QByteArray dir = QCoreApplication::applicationDirPath().toLocal8Bit();
+    std::vector<double> emptyShown, emptyPeak, startShown, startPeak;
+    for (int i = 0; i < runs; ++i) {
+        const ProcessRun e = launch(dir + "/bench_empty");
+        const ProcessRun s = launch(dir + "/bench_start");
+        emptyShown.push_back(e.shownMs);
+        emptyPeak.push_back(e.peakMiB);
+        startShown.push_back(s.shownMs);
+        startPeak.push_back(s.peakMiB);
+    }
+    std::printf("whole process, launch to shown: empty window %8.2f ms, handbook %8.2f ms (%.2f x)\n",
+                median(emptyShown), median(startShown), median(startShown) / median(emptyShown));
+    std::printf("whole process, peak memory:     empty window %8.1f MiB, handbook %8.1f MiB (%.2f x)\n",
+                median(emptyPeak), median(startPeak), median(startPeak) / median(emptyPeak));
+
+    const double empty = medianMs(runs, [](QElapsedTimer &t) {
         t.start();
-        {
-            QMainWindow window;
-            window.setCentralWidget(new QTabWidget(&window));
-            window.show();
-            QCoreApplication::processEvents();
-        }
+        QMainWindow window;
+        window.setCentralWidget(new QTabWidget(&window));
+        window.addToolBar(new QToolBar(&window));
+        window.show();
+        QCoreApplication::processEvents();
     });
     const double main = medianMs(runs, [](QElapsedTimer &t) {
         t.start();
-        {
-            VCalculator window;
-            window.show();
-            QCoreApplication::processEvents();
-        }
-    });
-    const double openAll = medianMs(runs, [](QElapsedTimer &t) {
         VCalculator window;
         window.show();
         QCoreApplication::processEvents();
-        const auto buttons = window.ui->scrollContents->findChildren<QPushButton *>();
-        t.start();
-        for (QPushButton *b : buttons) {
-            b->click();
-            QCoreApplication::processEvents();
-        }
     });
+    std::printf("in process, built, shown, destroyed: empty window %8.2f ms, VCalculator %8.2f ms (%.1f x)\n", empty,
+                main, main / empty);
+
+    // First openings: a new window per run, every page opened once in launcher order.
+    std::vector<std::vector<double>> first(ProgramCount), again(ProgramCount);
+    for (int r = 0; r < runs; ++r) {
+        VCalculator window;
+        window.show();
+        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < ProgramCount; ++i) {
+                QPushButton *button = launcherButton(window, programCatalogue[static_cast<std::size_t>(i)].code);
+                QElapsedTimer t;
+                t.start();
+                button->click();
+                QCoreApplication::processEvents();
+                (pass == 0 ? first : again)[static_cast<std::size_t>(i)].push_back(t.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+    std::vector<double> firstMedians, againMedians;
+    int worst = 0;
+    for (int i = 0; i < ProgramCount; ++i) {
+        firstMedians.push_back(median(first[static_cast<std::size_t>(i)]));
+        againMedians.push_back(median(again[static_cast<std::size_t>(i)]));
+        if (firstMedians.back() > firstMedians[static_cast<std::size_t>(worst)])
+            worst = i;
+    }
+    std::printf("first opening of a page: median %.2f ms over the %d pages, worst %.2f ms (%s)\n",
+                median(firstMedians), ProgramCount, firstMedians[static_cast<std::size_t>(worst)],
+                programCatalogue[static_cast<std::size_t>(worst)].code);
+    std::printf("reopening a page:        median %.2f ms, worst %.2f ms\n", median(againMedians),
+                *std::max_element(againMedians.begin(), againMedians.end()));
 
     // Per keystroke: one text change of an input field recomputes the page.
     VCalculator window;
     window.show();
-    const auto openPage = [&window](const char *code) {
-        for (QPushButton *b : window.ui->scrollContents->findChildren<QPushButton *>())
-            if (b->text() == QLatin1String(code))
-                b->click();
-    };
-    openPage("Compton");
-    openPage("ConvertE");
+    launcherButton(window, "Compton")->click();
+    launcherButton(window, "ConvertE")->click();
     constexpr int keystrokes = 1000;
-    const double compton = medianMs(runs, [&](QElapsedTimer &t) {
-        t.start();
-        for (int i = 0; i < keystrokes; ++i)
-            window.ui->Edit9_E->setText(QString::number(100 + i));
-    }) / keystrokes;
-    const double convert = medianMs(runs, [&](QElapsedTimer &t) {
-        t.start();
-        for (int i = 0; i < keystrokes; ++i)
-            window.ui->Edit11_1->setText(QString::number(100 + i));
-    }) / keystrokes;
+    const auto perKeystroke = [&](QLineEdit *field) {
+        return medianMs(runs, [&](QElapsedTimer &t) {
+                   t.start();
+                   for (int i = 0; i < keystrokes; ++i)
+                       field->setText(QString::number(100 + i));
+               })
+            / keystrokes;
+    };
+    std::printf("page 9 (Compton), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Compon9>().Edit9_E));
+    std::printf("page 11 (ConvertE), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ConvertE11>().Edit11_1));
+
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;
     for (int i = 1; i <= 200; ++i) {
@@ -102,13 +199,6 @@ int main(int argc, char *argv[])
         if (f.coefficients.empty())
             std::abort();
     });
-
-    std::printf("runs: %d (medians)\n", runs);
-    std::printf("empty QMainWindow + QTabWidget, built, shown, destroyed: %8.2f ms\n", emptyFull);
-    std::printf("VCalculator, built, shown, destroyed:                    %8.2f ms (%.1f x)\n", main, main / emptyFull);
-    std::printf("opening all %d pages once:                               %8.2f ms\n", ProgramCount, openAll);
-    std::printf("page 9 (Compton), one keystroke:                         %8.4f ms\n", compton);
-    std::printf("page 11 (ConvertE), one keystroke:                       %8.4f ms\n", convert);
-    std::printf("page 12 fit at the cap (200 points, order 199):          %8.2f ms\n", fit);
+    std::printf("page 12 fit at the cap (200 points, order 199): %8.2f ms\n", fit);
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
+#include <QMetaMethod>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -388,6 +390,82 @@ void PageBuilder::vFixed(At at, int width, int height)
 void PageBuilder::hPreferred(At at, int width, int height)
 {
     place(new QSpacerItem(width, height, QSizePolicy::Preferred, QSizePolicy::Minimum), at);
+}
+
+namespace {
+
+// The receiver's "on_" slots, found once per class.
+struct NamedSlot {
+    int index;
+    QByteArray signature;
+};
+
+const std::vector<NamedSlot> &namedSlots(const QMetaObject *mo)
+{
+    static QHash<const QMetaObject *, std::vector<NamedSlot>> cache;
+    auto it = cache.find(mo);
+    if (it == cache.end()) {
+        std::vector<NamedSlot> found;
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            QByteArray signature = mo->method(i).methodSignature();
+            if (signature.startsWith("on_"))
+                found.push_back({i, std::move(signature)});
+        }
+        it = cache.insert(mo, std::move(found));
+    }
+    return *it;
+}
+
+// The signal of `sender` that the slot part `signal` ("textChanged(QString)")
+// names: the exact signature, or else the first signal of that name whose
+// parameters begin with the slot's.
+QMetaMethod matchingSignal(const QObject *sender, const QByteArray &signal)
+{
+    const QMetaObject *smo = sender->metaObject();
+    const int exact = smo->indexOfSignal(signal.constData());
+    if (exact >= 0)
+        return smo->method(exact);
+    const QByteArray stem = signal.left(signal.size() - 1); // without ')'
+    for (int k = 0; k < smo->methodCount(); ++k) {
+        const QMetaMethod m = smo->method(k);
+        if (m.methodType() == QMetaMethod::Signal && m.methodSignature().startsWith(stem))
+            return m;
+    }
+    return {};
+}
+
+} // namespace
+
+void connectSlotsByName(QObject *receiver, QObject *root, std::vector<NamedConnection> &made)
+{
+    QHash<QString, QObject *> byName;
+    const QList<QObject *> objects = root->findChildren<QObject *>() << root;
+    for (QObject *o : objects) {
+        if (!o->objectName().isEmpty() && !byName.contains(o->objectName()))
+            byName.insert(o->objectName(), o);
+    }
+    const QMetaObject *rmo = receiver->metaObject();
+    for (const NamedSlot &slot : namedSlots(rmo)) {
+        // "on_" object "_" signal: the object name may hold underscores itself,
+        // so every split is a candidate, shortest object name first.
+        bool candidate = false;
+        bool connected = false;
+        const QByteArray &s = slot.signature;
+        const int open = s.indexOf('(');
+        for (int cut = s.indexOf('_', 3); cut > 3 && cut < open && !connected; cut = s.indexOf('_', cut + 1)) {
+            QObject *sender = byName.value(QString::fromLatin1(s.mid(3, cut - 3)));
+            if (!sender)
+                continue;
+            candidate = true;
+            const QMetaMethod signal = matchingSignal(sender, s.mid(cut + 1));
+            if (signal.isValid() && QObject::connect(sender, signal, receiver, rmo->method(slot.index))) {
+                made.push_back({sender->objectName(), s});
+                connected = true;
+            }
+        }
+        if (candidate && !connected)
+            qWarning("QMetaObject::connectSlotsByName: No matching signal for %s", s.constData());
+    }
 }
 
 } // namespace form

@@ -161,4 +161,28 @@ private:
 // Each page appends its stretch of the window's one focus chain.
 using FocusChain = std::vector<QWidget *>;
 
+// The form of one calculator page: the page's struct derives from it and holds
+// the page's widgets as members. A page is built when it is first needed.
+struct PageForm {
+    virtual ~PageForm() = default;
+    // Creates the page's widgets, layouts and spacers; returns the page.
+    virtual QWidget *setupPage(PageBuilder &b) = 0;
+    // Appends the page's widgets in their focus order.
+    virtual void focusStretch(FocusChain &chain) const = 0;
+};
+
+// One connection made by name: a slot of the receiver and the object it listens to.
+struct NamedConnection {
+    QString object;
+    QByteArray slot; // the slot's signature, "on_Edit9_E_textChanged(QString)"
+};
+
+// Connects every slot of `receiver` named "on_<object>_<signal>" to that signal
+// of `root` or of a descendant of `root` with that object name, as Qt's
+// connection by name does for a whole window. A slot whose object is not under
+// `root` is left alone (it belongs to another page); a slot whose object is
+// there but has no such signal is reported with Qt's "No matching signal"
+// warning. Appends what it connected to `made`.
+void connectSlotsByName(QObject *receiver, QObject *root, std::vector<NamedConnection> &made);
+
 } // namespace form

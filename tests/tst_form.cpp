@@ -1,5 +1,8 @@
 // The form's skeleton and the role factories: the pages, the tool bar, the
 // focus chain's head, the help document and the settings that each role fixes.
+#include "forms/pages/hionloss26.h"
+#include "forms/pages/hionstop27.h"
+#include "forms/pages/mathpack37.h"
 #include "app/catalogue.h"
 #include "forms/roles.h"
 #include "forms/ui_vcalculator.h"
@@ -27,7 +30,7 @@ private:
 
 void FormTest::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
 }
 
 void FormTest::pagesInTheWindow()
@@ -35,7 +38,7 @@ void FormTest::pagesInTheWindow()
     VCalculator &w = *built.window;
     QCOMPARE(w.ui->tabWidget->count(), 0);
     for (const Program &p : programCatalogue) {
-        QWidget *page = w.ui->*p.pageObject;
+        QWidget *page = w.pageWidget(p.page);
         QVERIFY(page);
         QCOMPARE(page->window(), static_cast<QWidget *>(&w));
     }
@@ -120,16 +123,16 @@ void FormTest::roleSettings()
 void FormTest::smallPages()
 {
     VCalculator &w = *built.window;
-    QCOMPARE(w.ui->Memo26->toPlainText().left(40), QStringLiteral("The mean energy loss of heavy ions in a "));
-    QVERIFY(w.ui->Memo27->toPlainText().endsWith("for most purposes. "));
-    QCOMPARE(w.ui->Memo37->toPlainText(), QStringLiteral("SOME SIMPLE MATHEMATICS PROGRAMS AND FORMULAE"));
-    QCOMPARE(w.ui->Memo37->maximumHeight(), 35);
-    QCOMPARE(w.ui->Label26_rec->font().pointSize(), 11);
-    QVERIFY(w.ui->Label26_rec->text().contains("Recomendation: use the Physical calculator of the DARO"));
-    QCOMPARE(w.ui->Label29->font().pointSize(), 11);
-    QVERIFY(w.ui->Label29->text().contains("Under construction !"));
+    QCOMPARE(w.page<Ui_HIonLoss26>().Memo26->toPlainText().left(40), QStringLiteral("The mean energy loss of heavy ions in a "));
+    QVERIFY(w.page<Ui_HIonStop27>().Memo27->toPlainText().endsWith("for most purposes. "));
+    QCOMPARE(w.page<Ui_MathPack37>().Memo37->toPlainText(), QStringLiteral("SOME SIMPLE MATHEMATICS PROGRAMS AND FORMULAE"));
+    QCOMPARE(w.page<Ui_MathPack37>().Memo37->maximumHeight(), 35);
+    QCOMPARE(w.page<Ui_HIonLoss26>().Label26_rec->font().pointSize(), 11);
+    QVERIFY(w.page<Ui_HIonLoss26>().Label26_rec->text().contains("Recomendation: use the Physical calculator of the DARO"));
+    QCOMPARE(w.page<Ui_MathPack37>().Label29->font().pointSize(), 11);
+    QVERIFY(w.page<Ui_MathPack37>().Label29->text().contains("Under construction !"));
     // Page 27 builds its recommendation before its help browser.
-    QCOMPARE(w.ui->gridLayout_128->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(w.ui->Memo27));
+    QCOMPARE(w.page<Ui_HIonStop27>().gridLayout_128->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(w.page<Ui_HIonStop27>().Memo27));
 }
 
 QTEST_MAIN(FormTest)

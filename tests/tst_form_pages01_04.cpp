@@ -1,6 +1,10 @@
 // The forms of pages 1 to 4 (Act, AnaState, AttGamma, Barrier): default inputs
 // and sample results, help texts, widget counts, placements that matter,
 // default options, focus order and the widgets hidden when a page opens.
+#include "forms/pages/act1.h"
+#include "forms/pages/anastate2.h"
+#include "forms/pages/attgamma3.h"
+#include "forms/pages/barrier4.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -38,7 +42,7 @@ private:
 
 void FormPages01to04Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
     built.window->show();
 }
@@ -213,36 +217,36 @@ void FormPages01to04Test::placement()
 
 void FormPages01to04Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *built.window->ui;
+    VCalculator &w = *built.window;
     // Page 1: the page grid's wide columns; results of a fixed height.
-    QCOMPARE(ui.gridLayout_93->horizontalSpacing(), 20);
-    QCOMPARE(ui.gridLayout_4->verticalSpacing(), 13);
-    QCOMPARE(ui.Label1_dps->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.Label1_mass->minimumSize(), QSize(100, 20));
+    QCOMPARE(w.page<Ui_Act1>().gridLayout_93->horizontalSpacing(), 20);
+    QCOMPARE(w.page<Ui_Act1>().gridLayout_4->verticalSpacing(), 13);
+    QCOMPARE(w.page<Ui_Act1>().Label1_dps->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(w.page<Ui_Act1>().Label1_mass->minimumSize(), QSize(100, 20));
     // Page 2: the wide mass fields.
-    QCOMPARE((QList<int>{ui.Edit2_R1->minimumWidth(), ui.Edit2_R1->maximumWidth()}), (QList<int>{80, 140}));
-    QCOMPARE((QList<int>{ui.Edit2_Ma->minimumWidth(), ui.Edit2_Ma->maximumWidth()}), (QList<int>{110, 140}));
-    QCOMPARE((QList<int>{ui.Edit2_Mp->minimumWidth(), ui.Edit2_Mp->maximumWidth()}), (QList<int>{80, 140}));
-    QCOMPARE(ui.gridLayout_20->columnStretch(0), 2);
-    QCOMPARE(ui.gridLayout_6->columnStretch(0), 3);
+    QCOMPARE((QList<int>{w.page<Ui_AnaState2>().Edit2_R1->minimumWidth(), w.page<Ui_AnaState2>().Edit2_R1->maximumWidth()}), (QList<int>{80, 140}));
+    QCOMPARE((QList<int>{w.page<Ui_AnaState2>().Edit2_Ma->minimumWidth(), w.page<Ui_AnaState2>().Edit2_Ma->maximumWidth()}), (QList<int>{110, 140}));
+    QCOMPARE((QList<int>{w.page<Ui_AnaState2>().Edit2_Mp->minimumWidth(), w.page<Ui_AnaState2>().Edit2_Mp->maximumWidth()}), (QList<int>{80, 140}));
+    QCOMPARE(w.page<Ui_AnaState2>().gridLayout_20->columnStretch(0), 2);
+    QCOMPARE(w.page<Ui_AnaState2>().gridLayout_6->columnStretch(0), 3);
     // Page 3: the rich-text caption, the narrow count field, the indented warning, the button.
-    QCOMPARE(ui.Label3_1->textFormat(), Qt::RichText);
-    QCOMPARE(ui.Edit3_N->maximumWidth(), 60);
-    QCOMPARE(ui.Edit3_mg->minimumWidth(), ui.Edit3_mg->maximumWidth());
-    QCOMPARE(ui.Label3_LowEnergy->indent(), 130);
-    QCOMPARE(ui.Label3_LowEnergy->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QCOMPARE(ui.gridLayout_95->itemAtPosition(4, 0)->alignment(), Qt::AlignLeft);
-    QCOMPARE(ui.Label3_LowEnergy->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-    QCOMPARE(ui.Button3_show->minimumSize(), QSize(160, 30));
-    QCOMPARE(ui.verticalLayout_14->itemAt(0)->widget(), static_cast<QWidget *>(ui.Button3_show));
-    QCOMPARE(ui.horizontalLayout_12->itemAt(1)->layout(), static_cast<QLayout *>(ui.verticalLayout_13));
-    QCOMPARE(ui.horizontalLayout_12->itemAt(3)->layout(), static_cast<QLayout *>(ui.verticalLayout_14));
+    QCOMPARE(w.page<Ui_AttGamma3>().Label3_1->textFormat(), Qt::RichText);
+    QCOMPARE(w.page<Ui_AttGamma3>().Edit3_N->maximumWidth(), 60);
+    QCOMPARE(w.page<Ui_AttGamma3>().Edit3_mg->minimumWidth(), w.page<Ui_AttGamma3>().Edit3_mg->maximumWidth());
+    QCOMPARE(w.page<Ui_AttGamma3>().Label3_LowEnergy->indent(), 130);
+    QCOMPARE(w.page<Ui_AttGamma3>().Label3_LowEnergy->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(w.page<Ui_AttGamma3>().gridLayout_95->itemAtPosition(4, 0)->alignment(), Qt::AlignLeft);
+    QCOMPARE(w.page<Ui_AttGamma3>().Label3_LowEnergy->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(w.page<Ui_AttGamma3>().Button3_show->minimumSize(), QSize(160, 30));
+    QCOMPARE(w.page<Ui_AttGamma3>().verticalLayout_14->itemAt(0)->widget(), static_cast<QWidget *>(w.page<Ui_AttGamma3>().Button3_show));
+    QCOMPARE(w.page<Ui_AttGamma3>().horizontalLayout_12->itemAt(1)->layout(), static_cast<QLayout *>(w.page<Ui_AttGamma3>().verticalLayout_13));
+    QCOMPARE(w.page<Ui_AttGamma3>().horizontalLayout_12->itemAt(3)->layout(), static_cast<QLayout *>(w.page<Ui_AttGamma3>().verticalLayout_14));
     // Page 4: one stretch parts projectile from target over both rows.
-    QSpacerItem *parting = ui.gridLayout->itemAtPosition(0, 2)->spacerItem();
+    QSpacerItem *parting = w.page<Ui_Barrier4>().gridLayout->itemAtPosition(0, 2)->spacerItem();
     QVERIFY(parting);
-    QCOMPARE(ui.gridLayout->itemAtPosition(1, 2)->spacerItem(), parting);
-    QCOMPARE(ui.gridLayout->contentsMargins().left(), 20);
-    QCOMPARE(ui.gridLayout_7->horizontalSpacing(), 16);
+    QCOMPARE(w.page<Ui_Barrier4>().gridLayout->itemAtPosition(1, 2)->spacerItem(), parting);
+    QCOMPARE(w.page<Ui_Barrier4>().gridLayout->contentsMargins().left(), 20);
+    QCOMPARE(w.page<Ui_Barrier4>().gridLayout_7->horizontalSpacing(), 16);
 }
 
 void FormPages01to04Test::defaultOptions_data()
@@ -321,7 +325,7 @@ void FormPages01to04Test::hiddenOnOpening()
     QFETCH(QStringList, hidden);
     VCalculator &w = *built.window;
     const Program &program = programCatalogue.at(ProgramCodes.indexOf(code));
-    QWidget *page = w.ui->*program.pageObject;
+    QWidget *page = w.pageWidget(program.page);
     QList<QWidget *> named;
     for (QWidget *child : page->findChildren<QWidget *>()) {
         if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))

@@ -87,7 +87,7 @@ QString describe(const QGridLayout *grid, int index)
 
 void FormPages05to08Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY(built.window);
 }
 
@@ -492,7 +492,7 @@ void FormPages05to08Test::openingHidesCatalogueWidgets()
     for (const Program &program : programCatalogue) {
         if (program.code != code)
             continue;
-        QCOMPARE(built.window->ui->*program.pageObject, p);
+        QCOMPARE(built.window->pageWidget(program.page), p);
         for (const char *name : program.hidden) {
             if (name)
                 listed << QString::fromLatin1(name);

@@ -2,6 +2,10 @@
 // page holds, its default inputs and sample results, help texts, the cells
 // and settings that differ from the widget roles, the focus chain and the
 // warnings hidden when a page opens.
+#include "forms/pages/doppler13.h"
+#include "forms/pages/elecstop14.h"
+#include "forms/pages/electron15.h"
+#include "forms/pages/elem16.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -121,7 +125,7 @@ QLayout *FormPages13To16Test::layout(const char *name)
 
 void FormPages13To16Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
 }
 
 void FormPages13To16Test::contents_data()
@@ -345,72 +349,72 @@ void FormPages13To16Test::roleExceptions()
     const Qt::Alignment captionRole = Qt::AlignRight | Qt::AlignVCenter;
 
     // Labels that keep a label's own alignment instead of their role's.
-    for (QLabel *l : {w.ui->Static13_warning, w.ui->Label13_error, w.ui->Static13_12, w.ui->Static13_9,
-                      w.ui->Static14_2, w.ui->Staticl14_1, w.ui->Static14_3})
+    for (QLabel *l : {w.page<Ui_Doppler13>().Static13_warning, w.page<Ui_Doppler13>().Label13_error, w.page<Ui_Doppler13>().Static13_12, w.page<Ui_Doppler13>().Static13_9,
+                      w.page<Ui_ElecStop14>().Static14_2, w.page<Ui_ElecStop14>().Staticl14_1, w.page<Ui_ElecStop14>().Static14_3})
         QVERIFY2(l->alignment() == labelDefault, qPrintable(l->objectName()));
-    for (QLabel *l : {w.ui->Static13_8, w.ui->Static13_7, w.ui->Staticl15_1, w.ui->Staticl16_1, w.ui->Static16_11})
+    for (QLabel *l : {w.page<Ui_Doppler13>().Static13_8, w.page<Ui_Doppler13>().Static13_7, w.page<Ui_Electron15>().Staticl15_1, w.page<Ui_Elem16>().Staticl16_1, w.page<Ui_Elem16>().Static16_11})
         QVERIFY2(l->alignment() == captionRole, qPrintable(l->objectName()));
-    QCOMPARE(w.ui->Static13_14->alignment(), Qt::AlignCenter);
-    QCOMPARE(w.ui->Label14_warning->alignment(), Qt::AlignCenter);
+    QCOMPARE(w.page<Ui_Doppler13>().Static13_14->alignment(), Qt::AlignCenter);
+    QCOMPARE(w.page<Ui_ElecStop14>().Label14_warning->alignment(), Qt::AlignCenter);
 
     // The speed fields step by a whole field; the others do not.
-    QCOMPARE(w.ui->Edit13_vc->sizeIncrement(), QSize(60, 20));
-    QCOMPARE(w.ui->Edit13_Energy->sizeIncrement(), QSize(0, 0));
+    QCOMPARE(w.page<Ui_Doppler13>().Edit13_vc->sizeIncrement(), QSize(60, 20));
+    QCOMPARE(w.page<Ui_Doppler13>().Edit13_Energy->sizeIncrement(), QSize(0, 0));
 
     // The particle frame and the Elem results frame.
-    QCOMPARE(w.ui->RG13_particle->frameShape(), QFrame::Panel);
-    QCOMPARE(w.ui->RG13_particle->frameShadow(), QFrame::Sunken);
-    QCOMPARE(w.ui->RG13_particle->minimumSize(), QSize(80, 80));
-    QCOMPARE(w.ui->RG13_particle->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
-    QCOMPARE(w.ui->frame15_2->frameShape(), QFrame::Box);
-    QCOMPARE(w.ui->frame15_2->frameShadow(), QFrame::Sunken);
-    QCOMPARE(w.ui->frame15_2->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
+    QCOMPARE(w.page<Ui_Doppler13>().RG13_particle->frameShape(), QFrame::Panel);
+    QCOMPARE(w.page<Ui_Doppler13>().RG13_particle->frameShadow(), QFrame::Sunken);
+    QCOMPARE(w.page<Ui_Doppler13>().RG13_particle->minimumSize(), QSize(80, 80));
+    QCOMPARE(w.page<Ui_Doppler13>().RG13_particle->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    QCOMPARE(w.page<Ui_Elem16>().frame15_2->frameShape(), QFrame::Box);
+    QCOMPARE(w.page<Ui_Elem16>().frame15_2->frameShadow(), QFrame::Sunken);
+    QCOMPARE(w.page<Ui_Elem16>().frame15_2->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
 
     // The density-table button.
-    QCOMPARE(w.ui->Button14_table->minimumSize(), QSize(140, 30));
-    QCOMPARE(w.ui->Button14_table->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(w.page<Ui_ElecStop14>().Button14_table->minimumSize(), QSize(140, 30));
+    QCOMPARE(w.page<Ui_ElecStop14>().Button14_table->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 
     // Result widths: page 15's results are capped at 80, page 14's are not.
-    QCOMPARE(w.ui->Static14_R->minimumWidth(), 80);
-    QCOMPARE(w.ui->Static14_R->maximumWidth(), QWIDGETSIZE_MAX);
-    QCOMPARE(w.ui->Static15_R99->minimumWidth(), 60);
-    QCOMPARE(w.ui->Static15_R99->maximumWidth(), 80);
-    QCOMPARE(w.ui->Static16_08->minimumSize(), QSize(60, 20));
+    QCOMPARE(w.page<Ui_ElecStop14>().Static14_R->minimumWidth(), 80);
+    QCOMPARE(w.page<Ui_ElecStop14>().Static14_R->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(w.page<Ui_Electron15>().Static15_R99->minimumWidth(), 60);
+    QCOMPARE(w.page<Ui_Electron15>().Static15_R99->maximumWidth(), 80);
+    QCOMPARE(w.page<Ui_Elem16>().Static16_08->minimumSize(), QSize(60, 20));
 
     // A warning with no tags at all: its entities alone make it rich text.
-    QVERIFY(!w.ui->Label14_warning->text().contains(QLatin1Char('<')));
-    QVERIFY(Qt::mightBeRichText(w.ui->Label14_warning->text()));
+    QVERIFY(!w.page<Ui_ElecStop14>().Label14_warning->text().contains(QLatin1Char('<')));
+    QVERIFY(Qt::mightBeRichText(w.page<Ui_ElecStop14>().Label14_warning->text()));
 
     // The Elem input row: a box with its caption centred between two stretches.
-    QHBoxLayout *row = w.ui->horizontalLayout_13;
+    QHBoxLayout *row = w.page<Ui_Elem16>().horizontalLayout_13;
     QCOMPARE(row->count(), 4);
     QVERIFY(row->itemAt(0)->spacerItem() && row->itemAt(3)->spacerItem());
-    QCOMPARE(row->itemAt(1)->widget(), static_cast<QWidget *>(w.ui->Staticl16_1));
+    QCOMPARE(row->itemAt(1)->widget(), static_cast<QWidget *>(w.page<Ui_Elem16>().Staticl16_1));
     QCOMPARE(row->itemAt(1)->alignment(), Qt::AlignHCenter);
-    QCOMPARE(row->itemAt(2)->widget(), static_cast<QWidget *>(w.ui->Edit16_Z));
-    QCOMPARE(w.ui->verticalLayout_18->indexOf(w.ui->Label16_war2), 2);
+    QCOMPARE(row->itemAt(2)->widget(), static_cast<QWidget *>(w.page<Ui_Elem16>().Edit16_Z));
+    QCOMPARE(w.page<Ui_Elem16>().verticalLayout_18->indexOf(w.page<Ui_Elem16>().Label16_war2), 2);
 }
 
 void FormPages13To16Test::optionSets()
 {
     VCalculator &w = *built.window;
-    QCOMPARE(w.ui->RB13_photon->parentWidget(), static_cast<QWidget *>(w.ui->RG13_particle));
-    QCOMPARE(w.ui->RB13_vc->parentWidget(), static_cast<QWidget *>(w.ui->RG13_velocity));
-    QVERIFY(w.ui->RB13_photon->isChecked() && !w.ui->RB13_electron->isChecked());
-    QVERIFY(w.ui->RB13_EA->isChecked() && !w.ui->RB13_vc->isChecked());
+    QCOMPARE(w.page<Ui_Doppler13>().RB13_photon->parentWidget(), static_cast<QWidget *>(w.page<Ui_Doppler13>().RG13_particle));
+    QCOMPARE(w.page<Ui_Doppler13>().RB13_vc->parentWidget(), static_cast<QWidget *>(w.page<Ui_Doppler13>().RG13_velocity));
+    QVERIFY(w.page<Ui_Doppler13>().RB13_photon->isChecked() && !w.page<Ui_Doppler13>().RB13_electron->isChecked());
+    QVERIFY(w.page<Ui_Doppler13>().RB13_EA->isChecked() && !w.page<Ui_Doppler13>().RB13_vc->isChecked());
 
     // Two exclusive sets: each choice leaves the other set alone. No click, so
     // no calculation runs.
-    w.ui->RB13_electron->setChecked(true);
-    QVERIFY(!w.ui->RB13_photon->isChecked());
-    QVERIFY(w.ui->RB13_EA->isChecked());
-    w.ui->RB13_vc->setChecked(true);
-    QVERIFY(!w.ui->RB13_EA->isChecked());
-    QVERIFY(w.ui->RB13_electron->isChecked());
+    w.page<Ui_Doppler13>().RB13_electron->setChecked(true);
+    QVERIFY(!w.page<Ui_Doppler13>().RB13_photon->isChecked());
+    QVERIFY(w.page<Ui_Doppler13>().RB13_EA->isChecked());
+    w.page<Ui_Doppler13>().RB13_vc->setChecked(true);
+    QVERIFY(!w.page<Ui_Doppler13>().RB13_EA->isChecked());
+    QVERIFY(w.page<Ui_Doppler13>().RB13_electron->isChecked());
 
-    w.ui->RB13_photon->setChecked(true);
-    w.ui->RB13_EA->setChecked(true);
-    QVERIFY(!w.ui->RB13_electron->isChecked() && !w.ui->RB13_vc->isChecked());
+    w.page<Ui_Doppler13>().RB13_photon->setChecked(true);
+    w.page<Ui_Doppler13>().RB13_EA->setChecked(true);
+    QVERIFY(!w.page<Ui_Doppler13>().RB13_electron->isChecked() && !w.page<Ui_Doppler13>().RB13_vc->isChecked());
 }
 
 void FormPages13To16Test::focusStretches_data()
@@ -453,7 +457,7 @@ void FormPages13To16Test::hiddenOnOpening()
     VCalculator &w = *built.window;
     const Program *p = program(page);
     QVERIFY(p);
-    QWidget *pageWidget = w.ui->*p->pageObject;
+    QWidget *pageWidget = w.pageWidget(p->page);
 
     // The catalogue names these widgets, in this order, and each is this page's.
     QStringList listed;

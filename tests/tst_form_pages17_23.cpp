@@ -1,6 +1,10 @@
 // The form of pages 17, 23, 18 and 19: defaults and sample results, help texts,
 // what each page is made of, the settings that differ from the roles, the
 // widgets hidden on opening and the pages' stretches of the focus chain.
+#include "forms/pages/etopos17.h"
+#include "forms/pages/fermifun18.h"
+#include "forms/pages/fermiold19.h"
+#include "forms/pages/gammafun23.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -49,7 +53,7 @@ private:
 
 void FormPages17to23Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
 
@@ -177,41 +181,41 @@ void FormPages17to23Test::composition()
 
 void FormPages17to23Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *built.window->ui;
+    VCalculator &form = *built.window;
     // Page 17: captions and results of fixed height; the captions have no cell alignment.
-    QCOMPARE(ui.Label17_1->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.gridLayout_58->itemAtPosition(0, 0)->alignment(), Qt::Alignment());
-    QCOMPARE(ui.Static17_K->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.Static17_EC->maximumWidth(), 80);
-    QCOMPARE(ui.gridLayout_60->verticalSpacing(), 15);
+    QCOMPARE(form.page<Ui_EtoPos17>().Label17_1->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_EtoPos17>().gridLayout_58->itemAtPosition(0, 0)->alignment(), Qt::Alignment());
+    QCOMPARE(form.page<Ui_EtoPos17>().Static17_K->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_EtoPos17>().Static17_EC->maximumWidth(), 80);
+    QCOMPARE(form.page<Ui_EtoPos17>().gridLayout_60->verticalSpacing(), 15);
 
     // Page 23: the warning keeps the role's font, right-aligned; the result sits in a box.
-    QCOMPARE(ui.Label23_error->font().pointSize(), 10);
-    QVERIFY(ui.Label23_error->font().bold());
-    QCOMPARE(ui.Label23_error->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    QVERIFY(ui.Label23_error->text().contains("ERROR !"));
-    QCOMPARE(ui.gridLayout_100->itemAtPosition(2, 2)->widget(), static_cast<QWidget *>(ui.Label23_error));
-    QVERIFY(ui.gridLayout_100->itemAtPosition(1, 2)->spacerItem());
-    QCOMPARE(ui.gridLayout_100->horizontalSpacing(), 15);
-    QCOMPARE(ui.gridLayout_100->verticalSpacing(), 20);
-    QVERIFY(Qt::mightBeRichText(ui.Label23_1->text()));
-    QCOMPARE(ui.horizontalLayout_2->spacing(), 12);
-    QCOMPARE(ui.horizontalLayout_2->itemAt(0)->widget(), static_cast<QWidget *>(ui.Label23_4));
-    QCOMPARE(ui.horizontalLayout_2->itemAt(1)->widget(), static_cast<QWidget *>(ui.Static23_gamma));
-    QCOMPARE(ui.Label23_4->alignment(), QLabel().alignment());
-    QCOMPARE(ui.Static23_gamma->minimumWidth(), 80);
-    QCOMPARE(ui.Static23_gamma->maximumWidth(), 120);
+    QCOMPARE(form.page<Ui_GammaFun23>().Label23_error->font().pointSize(), 10);
+    QVERIFY(form.page<Ui_GammaFun23>().Label23_error->font().bold());
+    QCOMPARE(form.page<Ui_GammaFun23>().Label23_error->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(form.page<Ui_GammaFun23>().Label23_error->text().contains("ERROR !"));
+    QCOMPARE(form.page<Ui_GammaFun23>().gridLayout_100->itemAtPosition(2, 2)->widget(), static_cast<QWidget *>(form.page<Ui_GammaFun23>().Label23_error));
+    QVERIFY(form.page<Ui_GammaFun23>().gridLayout_100->itemAtPosition(1, 2)->spacerItem());
+    QCOMPARE(form.page<Ui_GammaFun23>().gridLayout_100->horizontalSpacing(), 15);
+    QCOMPARE(form.page<Ui_GammaFun23>().gridLayout_100->verticalSpacing(), 20);
+    QVERIFY(Qt::mightBeRichText(form.page<Ui_GammaFun23>().Label23_1->text()));
+    QCOMPARE(form.page<Ui_GammaFun23>().horizontalLayout_2->spacing(), 12);
+    QCOMPARE(form.page<Ui_GammaFun23>().horizontalLayout_2->itemAt(0)->widget(), static_cast<QWidget *>(form.page<Ui_GammaFun23>().Label23_4));
+    QCOMPARE(form.page<Ui_GammaFun23>().horizontalLayout_2->itemAt(1)->widget(), static_cast<QWidget *>(form.page<Ui_GammaFun23>().Static23_gamma));
+    QCOMPARE(form.page<Ui_GammaFun23>().Label23_4->alignment(), QLabel().alignment());
+    QCOMPARE(form.page<Ui_GammaFun23>().Static23_gamma->minimumWidth(), 80);
+    QCOMPARE(form.page<Ui_GammaFun23>().Static23_gamma->maximumWidth(), 120);
 
     // Pages 18 and 19: results centred in their cells, captions with twice the stretch.
-    QCOMPARE(ui.gridLayout_61->itemAtPosition(1, 1)->alignment(), Qt::AlignHCenter);
-    QCOMPARE(ui.gridLayout_62->columnStretch(0), 2);
-    QCOMPARE(ui.gridLayout_64->columnStretch(0), 0);
-    QCOMPARE(ui.gridLayout_63->columnStretch(0), 2);
-    QCOMPARE(ui.gridLayout_63->itemAtPosition(0, 1)->widget(), static_cast<QWidget *>(ui.Static19_M_2));
-    QCOMPARE(ui.gridLayout_63->itemAtPosition(0, 0)->alignment(), Qt::AlignRight);
-    QCOMPARE(ui.Static19_1->alignment(), QLabel().alignment());
-    QCOMPARE(ui.Static19_P->maximumWidth(), 80);
-    QCOMPARE(ui.Static19_P->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
+    QCOMPARE(form.page<Ui_FermiFun18>().gridLayout_61->itemAtPosition(1, 1)->alignment(), Qt::AlignHCenter);
+    QCOMPARE(form.page<Ui_FermiFun18>().gridLayout_62->columnStretch(0), 2);
+    QCOMPARE(form.page<Ui_FermiOld19>().gridLayout_64->columnStretch(0), 0);
+    QCOMPARE(form.page<Ui_FermiOld19>().gridLayout_63->columnStretch(0), 2);
+    QCOMPARE(form.page<Ui_FermiOld19>().gridLayout_63->itemAtPosition(0, 1)->widget(), static_cast<QWidget *>(form.page<Ui_FermiOld19>().Static19_M_2));
+    QCOMPARE(form.page<Ui_FermiOld19>().gridLayout_63->itemAtPosition(0, 0)->alignment(), Qt::AlignRight);
+    QCOMPARE(form.page<Ui_FermiOld19>().Static19_1->alignment(), QLabel().alignment());
+    QCOMPARE(form.page<Ui_FermiOld19>().Static19_P->maximumWidth(), 80);
+    QCOMPARE(form.page<Ui_FermiOld19>().Static19_P->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
 }
 
 void FormPages17to23Test::hiddenOnOpening_data()

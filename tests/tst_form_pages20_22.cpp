@@ -2,6 +2,9 @@
 // and note texts, what each page is made of, the data windows, the settings
 // that differ from the roles, the warnings hidden on opening and the pages'
 // stretches of the focus chain.
+#include "forms/pages/fk_energ20.h"
+#include "forms/pages/fk_enpos21.h"
+#include "forms/pages/fk_momen22.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -71,7 +74,7 @@ private:
 
 void FormPages20to22Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
 
@@ -249,44 +252,44 @@ void FormPages20to22Test::dataWindow()
 
 void FormPages20to22Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *built.window->ui;
+    VCalculator &form = *built.window;
     // Help browsers across one, five and four columns of their page grids.
-    QCOMPARE(ui.gridLayout_172->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(ui.Memo20));
-    QCOMPARE(columnSpan(ui.gridLayout_172, ui.Memo20), 1);
-    QCOMPARE(columnSpan(ui.gridLayout_174, ui.Memo21), 5);
-    QCOMPARE(columnSpan(ui.gridLayout_176, ui.Memo22), 4);
-    QCOMPARE(ui.Memo22->maximumHeight(), 50);
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_172->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(form.page<Ui_FK_Energ20>().Memo20));
+    QCOMPARE(columnSpan(form.page<Ui_FK_Energ20>().gridLayout_172, form.page<Ui_FK_Energ20>().Memo20), 1);
+    QCOMPARE(columnSpan(form.page<Ui_FK_EnPos21>().gridLayout_174, form.page<Ui_FK_EnPos21>().Memo21), 5);
+    QCOMPARE(columnSpan(form.page<Ui_FK_Momen22>().gridLayout_176, form.page<Ui_FK_Momen22>().Memo22), 4);
+    QCOMPARE(form.page<Ui_FK_Momen22>().Memo22->maximumHeight(), 50);
     // Page 21 keeps its tall corner spacer and its bottom block's odd margins.
-    QCOMPARE(ui.gridLayout_174->itemAtPosition(4, 0)->spacerItem()->sizeHint(), QSize(212, 219));
-    QCOMPARE(ui.gridLayout_173->contentsMargins(), QMargins(15, 0, 60, 0));
-    QCOMPARE(ui.gridLayout_175->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(form.page<Ui_FK_EnPos21>().gridLayout_174->itemAtPosition(4, 0)->spacerItem()->sizeHint(), QSize(212, 219));
+    QCOMPARE(form.page<Ui_FK_EnPos21>().gridLayout_173->contentsMargins(), QMargins(15, 0, 60, 0));
+    QCOMPARE(form.page<Ui_FK_Momen22>().gridLayout_175->contentsMargins(), QMargins(0, 0, 0, 0));
     // Calibration groups: a wider top margin, and on page 22 a right margin of 12.
-    QCOMPARE(ui.gridLayout_66->contentsMargins().top(), 20);
-    QCOMPARE(ui.gridLayout_66->contentsMargins().bottom(), 12);
-    QCOMPARE(ui.gridLayout_74->contentsMargins().right(), 12);
-    QCOMPARE(ui.gridLayout_74->contentsMargins().top(), 20);
-    QCOMPARE(ui.gridLayout_66->itemAtPosition(1, 3)->widget(), static_cast<QWidget *>(ui.Memo20_2));
-    QCOMPARE(ui.Memo21_3->parentWidget(), static_cast<QWidget *>(ui.groupBox22_4));
-    QCOMPARE(ui.Memo20_2->alignment(), Qt::AlignCenter);
-    QCOMPARE(ui.Memo21_2->alignment(), QLabel().alignment());
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_66->contentsMargins().top(), 20);
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_66->contentsMargins().bottom(), 12);
+    QCOMPARE(form.page<Ui_FK_Momen22>().gridLayout_74->contentsMargins().right(), 12);
+    QCOMPARE(form.page<Ui_FK_Momen22>().gridLayout_74->contentsMargins().top(), 20);
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_66->itemAtPosition(1, 3)->widget(), static_cast<QWidget *>(form.page<Ui_FK_Energ20>().Memo20_2));
+    QCOMPARE(form.page<Ui_FK_Momen22>().Memo21_3->parentWidget(), static_cast<QWidget *>(form.page<Ui_FK_Momen22>().groupBox22_4));
+    QCOMPARE(form.page<Ui_FK_Energ20>().Memo20_2->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.page<Ui_FK_EnPos21>().Memo21_2->alignment(), QLabel().alignment());
     // Channel groups: spacing 12 on page 21 only; its captions keep a QLabel's own alignment.
-    QCOMPARE(ui.gridLayout_65->spacing(), 6);
-    QCOMPARE(ui.gridLayout_70->spacing(), 12);
-    QCOMPARE(ui.Label21_42->alignment(), QLabel().alignment());
-    QCOMPARE(ui.Label22_42->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_65->spacing(), 6);
+    QCOMPARE(form.page<Ui_FK_EnPos21>().gridLayout_70->spacing(), 12);
+    QCOMPARE(form.page<Ui_FK_EnPos21>().Label21_42->alignment(), QLabel().alignment());
+    QCOMPARE(form.page<Ui_FK_Momen22>().Label22_42->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     // The Z rows: boxes on pages 20 and 21, a grid on page 22.
-    QCOMPARE(ui.horizontalLayout_5->spacing(), 12);
-    QCOMPARE(ui.horizontalLayout->itemAt(1)->widget(), static_cast<QWidget *>(ui.Edit21_Z));
-    QCOMPARE(ui.gridLayout_116->horizontalSpacing(), 12);
-    QCOMPARE(ui.gridLayout_124->itemAtPosition(0, 0)->layout(), static_cast<QLayout *>(ui.gridLayout_116));
+    QCOMPARE(form.page<Ui_FK_Energ20>().horizontalLayout_5->spacing(), 12);
+    QCOMPARE(form.page<Ui_FK_EnPos21>().horizontalLayout->itemAt(1)->widget(), static_cast<QWidget *>(form.page<Ui_FK_EnPos21>().Edit21_Z));
+    QCOMPARE(form.page<Ui_FK_Momen22>().gridLayout_116->horizontalSpacing(), 12);
+    QCOMPARE(form.page<Ui_FK_Momen22>().gridLayout_124->itemAtPosition(0, 0)->layout(), static_cast<QLayout *>(form.page<Ui_FK_Momen22>().gridLayout_116));
     // The report button and the warnings.
-    QCOMPARE(ui.Button22_Calculate->minimumSize(), QSize(120, 30));
-    QCOMPARE(ui.Button22_Calculate->maximumWidth(), 140);
-    QCOMPARE(ui.gridLayout_171->itemAtPosition(2, 2)->widget(), static_cast<QWidget *>(ui.Label20_err2));
-    QCOMPARE(ui.gridLayout_173->itemAtPosition(2, 0)->widget(), static_cast<QWidget *>(ui.Label21_err1));
-    QCOMPARE(ui.Label22_err1->font().pointSize(), 10);
-    QVERIFY(ui.Label22_err1->font().bold());
-    QCOMPARE(ui.Label22_err1->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(form.page<Ui_FK_Momen22>().Button22_Calculate->minimumSize(), QSize(120, 30));
+    QCOMPARE(form.page<Ui_FK_Momen22>().Button22_Calculate->maximumWidth(), 140);
+    QCOMPARE(form.page<Ui_FK_Energ20>().gridLayout_171->itemAtPosition(2, 2)->widget(), static_cast<QWidget *>(form.page<Ui_FK_Energ20>().Label20_err2));
+    QCOMPARE(form.page<Ui_FK_EnPos21>().gridLayout_173->itemAtPosition(2, 0)->widget(), static_cast<QWidget *>(form.page<Ui_FK_EnPos21>().Label21_err1));
+    QCOMPARE(form.page<Ui_FK_Momen22>().Label22_err1->font().pointSize(), 10);
+    QVERIFY(form.page<Ui_FK_Momen22>().Label22_err1->font().bold());
+    QCOMPARE(form.page<Ui_FK_Momen22>().Label22_err1->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
 }
 
 void FormPages20to22Test::hiddenOnOpening_data()

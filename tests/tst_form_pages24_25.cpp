@@ -1,6 +1,8 @@
 // The form of pages 24 ("GamSpeed") and 25 ("HalfLife"): what each page holds,
 // its default inputs and sample results, what opening it hides, its help text,
 // its focus stretch and the settings where it departs from the widget roles.
+#include "forms/pages/gamspeed24.h"
+#include "forms/pages/halflife25.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -52,7 +54,7 @@ private:
 
 void FormPages24To25Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     w->show();
 }
@@ -207,56 +209,56 @@ void FormPages24To25Test::focusStretch()
 
 void FormPages24To25Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *w->ui;
+    VCalculator &form = *w;
     // Page 24: the B(E2) block's unit column takes the spare width.
-    QCOMPARE(ui.gridLayout_201->columnStretch(2), 1);
-    QCOMPARE(ui.gridLayout_202->horizontalSpacing(), 12);
-    QCOMPARE(ui.gridLayout_202->verticalSpacing(), 15);
-    QCOMPARE(ui.Label24_m3->minimumWidth(), 80);
-    QCOMPARE(ui.Label24_m3->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.page<Ui_GamSpeed24>().gridLayout_201->columnStretch(2), 1);
+    QCOMPARE(form.page<Ui_GamSpeed24>().gridLayout_202->horizontalSpacing(), 12);
+    QCOMPARE(form.page<Ui_GamSpeed24>().gridLayout_202->verticalSpacing(), 15);
+    QCOMPARE(form.page<Ui_GamSpeed24>().Label24_m3->minimumWidth(), 80);
+    QCOMPARE(form.page<Ui_GamSpeed24>().Label24_m3->alignment(), Qt::AlignCenter);
 
     // Page 25: the count fields have no minimum height; the data window's cells keep it.
-    QCOMPARE(ui.Edit25_N->minimumHeight(), 0);
-    QCOMPARE(ui.Edit25_B0->minimumWidth(), 60);
-    QCOMPARE(ui.Static25_ch1->minimumHeight(), 20);
-    QCOMPARE(ui.Label25_1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    QCOMPARE(ui.groupBox25_2->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.groupBox25_2->minimumHeight(), 155);
-    QCOMPARE(ui.Label25_6->minimumHeight(), 33);
-    QCOMPARE(ui.Static25_n2->minimumWidth(), 45);
-    QCOMPARE(ui.Static25_n2->maximumWidth(), 60);
-    QCOMPARE(ui.Static25_n2->frameShape(), QFrame::Panel);
-    QCOMPARE(ui.Label25_T->maximumWidth(), 80);
-    QCOMPARE(ui.Label25_err->minimumWidth(), 60);
-    QCOMPARE(ui.groupBox25_3->title(), QStringLiteral("Counting rate "));
-    QCOMPARE(ui.groupBox25_3->maximumWidth(), 280);
-    QCOMPARE(ui.gridLayout_76->contentsMargins().top(), 0);
-    QCOMPARE(ui.gridLayout_261->contentsMargins().right(), 0);
-    QCOMPARE(ui.Label25_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-    QVERIFY(Qt::mightBeRichText(ui.Label25_warn->text()));
-    QCOMPARE(visibleText(ui.Label25_warn->text()), QStringLiteral("One of (N-BO) <= 0 !"));
-    QVERIFY(!ui.BitBtn25_down->icon().isNull());
+    QCOMPARE(form.page<Ui_HalfLife25>().Edit25_N->minimumHeight(), 0);
+    QCOMPARE(form.page<Ui_HalfLife25>().Edit25_B0->minimumWidth(), 60);
+    QCOMPARE(form.page<Ui_HalfLife25>().Static25_ch1->minimumHeight(), 20);
+    QCOMPARE(form.page<Ui_HalfLife25>().Label25_1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(form.page<Ui_HalfLife25>().groupBox25_2->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_HalfLife25>().groupBox25_2->minimumHeight(), 155);
+    QCOMPARE(form.page<Ui_HalfLife25>().Label25_6->minimumHeight(), 33);
+    QCOMPARE(form.page<Ui_HalfLife25>().Static25_n2->minimumWidth(), 45);
+    QCOMPARE(form.page<Ui_HalfLife25>().Static25_n2->maximumWidth(), 60);
+    QCOMPARE(form.page<Ui_HalfLife25>().Static25_n2->frameShape(), QFrame::Panel);
+    QCOMPARE(form.page<Ui_HalfLife25>().Label25_T->maximumWidth(), 80);
+    QCOMPARE(form.page<Ui_HalfLife25>().Label25_err->minimumWidth(), 60);
+    QCOMPARE(form.page<Ui_HalfLife25>().groupBox25_3->title(), QStringLiteral("Counting rate "));
+    QCOMPARE(form.page<Ui_HalfLife25>().groupBox25_3->maximumWidth(), 280);
+    QCOMPARE(form.page<Ui_HalfLife25>().gridLayout_76->contentsMargins().top(), 0);
+    QCOMPARE(form.page<Ui_HalfLife25>().gridLayout_261->contentsMargins().right(), 0);
+    QCOMPARE(form.page<Ui_HalfLife25>().Label25_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QVERIFY(Qt::mightBeRichText(form.page<Ui_HalfLife25>().Label25_warn->text()));
+    QCOMPARE(visibleText(form.page<Ui_HalfLife25>().Label25_warn->text()), QStringLiteral("One of (N-BO) <= 0 !"));
+    QVERIFY(!form.page<Ui_HalfLife25>().BitBtn25_down->icon().isNull());
     // The rate group and the warning stack in one column.
-    QCOMPARE(ui.verticalLayout_7->itemAt(0)->widget(), static_cast<QWidget *>(ui.groupBox25_3));
-    QCOMPARE(ui.verticalLayout_7->itemAt(1)->widget(), static_cast<QWidget *>(ui.Label25_warn));
+    QCOMPARE(form.page<Ui_HalfLife25>().verticalLayout_7->itemAt(0)->widget(), static_cast<QWidget *>(form.page<Ui_HalfLife25>().groupBox25_3));
+    QCOMPARE(form.page<Ui_HalfLife25>().verticalLayout_7->itemAt(1)->widget(), static_cast<QWidget *>(form.page<Ui_HalfLife25>().Label25_warn));
 }
 
 void FormPages24To25Test::optionGroups()
 {
-    Ui_VCalculator &ui = *w->ui;
-    QCOMPARE(ui.RB25_ps->parentWidget(), static_cast<QWidget *>(ui.groupBox25_1));
-    QCOMPARE(ui.RB25_incr->parentWidget(), static_cast<QWidget *>(ui.groupBox25_3));
-    QVERIFY(ui.RB25_ns->isChecked());
-    QVERIFY(ui.RB25_dec->isChecked());
+    VCalculator &form = *w;
+    QCOMPARE(form.page<Ui_HalfLife25>().RB25_ps->parentWidget(), static_cast<QWidget *>(form.page<Ui_HalfLife25>().groupBox25_1));
+    QCOMPARE(form.page<Ui_HalfLife25>().RB25_incr->parentWidget(), static_cast<QWidget *>(form.page<Ui_HalfLife25>().groupBox25_3));
+    QVERIFY(form.page<Ui_HalfLife25>().RB25_ns->isChecked());
+    QVERIFY(form.page<Ui_HalfLife25>().RB25_dec->isChecked());
     // Choosing a unit leaves the rate alone, and the other way round.
-    ui.RB25_a->setChecked(true);
-    QVERIFY(!ui.RB25_ns->isChecked());
-    QVERIFY(ui.RB25_dec->isChecked());
-    ui.RB25_incr->setChecked(true);
-    QVERIFY(!ui.RB25_dec->isChecked());
-    QVERIFY(ui.RB25_a->isChecked());
-    ui.RB25_ns->setChecked(true);
-    ui.RB25_dec->setChecked(true);
+    form.page<Ui_HalfLife25>().RB25_a->setChecked(true);
+    QVERIFY(!form.page<Ui_HalfLife25>().RB25_ns->isChecked());
+    QVERIFY(form.page<Ui_HalfLife25>().RB25_dec->isChecked());
+    form.page<Ui_HalfLife25>().RB25_incr->setChecked(true);
+    QVERIFY(!form.page<Ui_HalfLife25>().RB25_dec->isChecked());
+    QVERIFY(form.page<Ui_HalfLife25>().RB25_a->isChecked());
+    form.page<Ui_HalfLife25>().RB25_ns->setChecked(true);
+    form.page<Ui_HalfLife25>().RB25_dec->setChecked(true);
 }
 
 void FormPages24To25Test::hiddenOnOpening_data()

@@ -1,6 +1,10 @@
 // The form of pages 28 ("ICCK"), 29 ("ICCTot"), 30 ("Ion") and 31 ("IgFT_bet"):
 // what each page holds, its default inputs and sample results, the warnings that
 // opening hides, its help text, its focus stretch and its departures from the roles.
+#include "forms/pages/icck28.h"
+#include "forms/pages/icctot29.h"
+#include "forms/pages/igft_bet31.h"
+#include "forms/pages/ion30.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -56,7 +60,7 @@ private:
 
 void FormPages28To31Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     w->show();
 }
@@ -277,64 +281,64 @@ void FormPages28To31Test::focusStretch()
 
 void FormPages28To31Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *w->ui;
+    VCalculator &form = *w;
     // Page 28's fields use the 10-point regular face; their twins on page 29
     // keep the inherited font and the narrower width class.
-    QCOMPARE(ui.Edit28_Z->font().pointSize(), 10);
-    QVERIFY(!ui.Edit28_E->font().bold());
-    QCOMPARE(ui.Edit28_E->maximumWidth(), 80);
-    QVERIFY(!ui.Edit29_Z->testAttribute(Qt::WA_SetFont));
-    QCOMPARE(ui.Edit29_E->minimumWidth(), 45);
-    QCOMPARE(ui.Edit29_E->maximumWidth(), 60);
-    QCOMPARE(ui.Label28_1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QCOMPARE(ui.Label28_4->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    QCOMPARE(ui.gridLayout_204->verticalSpacing(), 20);
-    QCOMPARE(ui.gridLayout_29->horizontalSpacing(), 15);
+    QCOMPARE(form.page<Ui_ICCK28>().Edit28_Z->font().pointSize(), 10);
+    QVERIFY(!form.page<Ui_ICCK28>().Edit28_E->font().bold());
+    QCOMPARE(form.page<Ui_ICCK28>().Edit28_E->maximumWidth(), 80);
+    QVERIFY(!form.page<Ui_ICCTot29>().Edit29_Z->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(form.page<Ui_ICCTot29>().Edit29_E->minimumWidth(), 45);
+    QCOMPARE(form.page<Ui_ICCTot29>().Edit29_E->maximumWidth(), 60);
+    QCOMPARE(form.page<Ui_ICCK28>().Label28_1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(form.page<Ui_ICCK28>().Label28_4->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(form.page<Ui_ICCK28>().gridLayout_204->verticalSpacing(), 20);
+    QCOMPARE(form.page<Ui_ICCK28>().gridLayout_29->horizontalSpacing(), 15);
     // Page 29 builds its input block before its help browser.
-    const QObjectList children = ui.ICCTot29->children();
-    QVERIFY(children.indexOf(ui.Label29_9) < children.indexOf(ui.Memo29));
-    QCOMPARE(ui.gridLayout_177->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(ui.Memo29));
+    const QObjectList children = form.page<Ui_ICCTot29>().ICCTot29->children();
+    QVERIFY(children.indexOf(form.page<Ui_ICCTot29>().Label29_9) < children.indexOf(form.page<Ui_ICCTot29>().Memo29));
+    QCOMPARE(form.page<Ui_ICCTot29>().gridLayout_177->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(form.page<Ui_ICCTot29>().Memo29));
 
     // Page 30: the recommendation in 11 pt; the beta row has no unit.
-    QCOMPARE(ui.Label30_rec->font().pointSize(), 11);
-    QVERIFY(ui.Label30_rec->font().bold());
-    QVERIFY(visibleText(ui.Label30_rec->text()).startsWith("Recomendation: use the Physical calculator of the DARO++ code"));
-    QVERIFY(!ui.gridLayout_31->itemAtPosition(1, 2));
-    QVERIFY(ui.gridLayout_31->itemAtPosition(2, 2));
-    QCOMPARE(ui.Label30_V->minimumHeight(), 20);
-    QCOMPARE(ui.gridLayout_31->contentsMargins().left(), 0);
+    QCOMPARE(form.page<Ui_Ion30>().Label30_rec->font().pointSize(), 11);
+    QVERIFY(form.page<Ui_Ion30>().Label30_rec->font().bold());
+    QVERIFY(visibleText(form.page<Ui_Ion30>().Label30_rec->text()).startsWith("Recomendation: use the Physical calculator of the DARO++ code"));
+    QVERIFY(!form.page<Ui_Ion30>().gridLayout_31->itemAtPosition(1, 2));
+    QVERIFY(form.page<Ui_Ion30>().gridLayout_31->itemAtPosition(2, 2));
+    QCOMPARE(form.page<Ui_Ion30>().Label30_V->minimumHeight(), 20);
+    QCOMPARE(form.page<Ui_Ion30>().gridLayout_31->contentsMargins().left(), 0);
 
     // Page 31: T1/2 with a subscript; the half-life group's nested grid.
-    QCOMPARE(visibleText(ui.Static31_1->text()), QStringLiteral("T1/2"));
-    QVERIFY(ui.Static31_1->text().contains("vertical-align:sub"));
-    QCOMPARE(ui.groupBox31->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.groupBox31->minimumWidth(), 245);
-    QCOMPARE(ui.gridLayout_132->contentsMargins().top(), 15);
-    QCOMPARE(ui.gridLayout_132->verticalSpacing(), 8);
-    QCOMPARE(ui.gridLayout_35->horizontalSpacing(), 17);
-    QCOMPARE(ui.gridLayout_35->itemAtPosition(0, 1)->alignment(), Qt::AlignLeft);
-    QCOMPARE(ui.gridLayout_34->contentsMargins().left(), 20);
-    QCOMPARE(ui.gridLayout_34->contentsMargins().bottom(), 12);
-    QCOMPARE(ui.groupBox31_1->title(), QStringLiteral("Results"));
-    QCOMPARE(ui.verticalLayout_8->itemAt(1)->widget(), static_cast<QWidget *>(ui.Label31_warn));
+    QCOMPARE(visibleText(form.page<Ui_IgFT_bet31>().Static31_1->text()), QStringLiteral("T1/2"));
+    QVERIFY(form.page<Ui_IgFT_bet31>().Static31_1->text().contains("vertical-align:sub"));
+    QCOMPARE(form.page<Ui_IgFT_bet31>().groupBox31->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().groupBox31->minimumWidth(), 245);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_132->contentsMargins().top(), 15);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_132->verticalSpacing(), 8);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_35->horizontalSpacing(), 17);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_35->itemAtPosition(0, 1)->alignment(), Qt::AlignLeft);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_34->contentsMargins().left(), 20);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().gridLayout_34->contentsMargins().bottom(), 12);
+    QCOMPARE(form.page<Ui_IgFT_bet31>().groupBox31_1->title(), QStringLiteral("Results"));
+    QCOMPARE(form.page<Ui_IgFT_bet31>().verticalLayout_8->itemAt(1)->widget(), static_cast<QWidget *>(form.page<Ui_IgFT_bet31>().Label31_warn));
 }
 
 void FormPages28To31Test::halfLifeUnits()
 {
-    Ui_VCalculator &ui = *w->ui;
-    const QList<QRadioButton *> units{ui.RB31_y, ui.RB31_d, ui.RB31_h, ui.RB31_m, ui.RB31_s};
+    VCalculator &form = *w;
+    const QList<QRadioButton *> units{form.page<Ui_IgFT_bet31>().RB31_y, form.page<Ui_IgFT_bet31>().RB31_d, form.page<Ui_IgFT_bet31>().RB31_h, form.page<Ui_IgFT_bet31>().RB31_m, form.page<Ui_IgFT_bet31>().RB31_s};
     for (QRadioButton *b : units)
-        QCOMPARE(b->parentWidget(), static_cast<QWidget *>(ui.groupBox31));
-    QVERIFY(ui.RB31_s->isChecked());
+        QCOMPARE(b->parentWidget(), static_cast<QWidget *>(form.page<Ui_IgFT_bet31>().groupBox31));
+    QVERIFY(form.page<Ui_IgFT_bet31>().RB31_s->isChecked());
     // Exactly one unit at a time.
-    ui.RB31_d->setChecked(true);
+    form.page<Ui_IgFT_bet31>().RB31_d->setChecked(true);
     int checked = 0;
     for (QRadioButton *b : units)
         checked += b->isChecked();
     QCOMPARE(checked, 1);
-    QVERIFY(!ui.RB31_s->isChecked());
-    ui.RB31_s->setChecked(true);
-    QVERIFY(!ui.RB31_d->isChecked());
+    QVERIFY(!form.page<Ui_IgFT_bet31>().RB31_s->isChecked());
+    form.page<Ui_IgFT_bet31>().RB31_s->setChecked(true);
+    QVERIFY(!form.page<Ui_IgFT_bet31>().RB31_d->isChecked());
 }
 
 void FormPages28To31Test::hiddenOnOpening_data()

@@ -1,5 +1,9 @@
 // The forms of pages 32 to 35: the log ft page of electron capture and the
 // three light-ion pages with their projectile choice.
+#include "forms/pages/igft_ecb32.h"
+#include "forms/pages/lionloss33.h"
+#include "forms/pages/lionstop34.h"
+#include "forms/pages/liontran35.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -77,7 +81,7 @@ private:
 
 void FormPages32to35Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
 
@@ -265,46 +269,46 @@ void FormPages32to35Test::placement()
 
 void FormPages32to35Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *built.window->ui;
+    VCalculator &form = *built.window;
     // The three decay-data fields of page 32 cap only their width.
-    for (QLineEdit *e : {ui.Edit32_Z, ui.Edit32_P, ui.Edit32_E}) {
+    for (QLineEdit *e : {form.page<Ui_IgFT_EcB32>().Edit32_Z, form.page<Ui_IgFT_EcB32>().Edit32_P, form.page<Ui_IgFT_EcB32>().Edit32_E}) {
         QCOMPARE(e->maximumWidth(), 80);
         QCOMPARE(e->minimumSize(), QSize(0, 0));
         QCOMPARE(e->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(e->alignment(), Qt::AlignCenter);
     }
-    QCOMPARE(ui.Edit32_time->minimumSize(), QSize(60, 20));
-    QCOMPARE(ui.groupBox31_3->alignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
-    QCOMPARE(ui.groupBox31_3->minimumWidth(), 245);
-    QCOMPARE(ui.groupBox31_3->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.Static32_1->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    QCOMPARE(ui.gridLayout_36->contentsMargins().left(), 20);
-    QCOMPARE(ui.gridLayout_36->contentsMargins().bottom(), 12);
-    QCOMPARE(ui.gridLayout_133->contentsMargins().top(), 15);
-    QCOMPARE(ui.gridLayout_37->contentsMargins(), QMargins(0, 0, 26, 0));
-    QCOMPARE(ui.gridLayout_37->horizontalSpacing(), 17);
-    QCOMPARE(ui.verticalLayout_3->indexOf(ui.groupBox31_2), 0);
-    QCOMPARE(ui.verticalLayout_3->indexOf(ui.Label32_warn), 2);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().Edit32_time->minimumSize(), QSize(60, 20));
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().groupBox31_3->alignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().groupBox31_3->minimumWidth(), 245);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().groupBox31_3->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().Static32_1->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().gridLayout_36->contentsMargins().left(), 20);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().gridLayout_36->contentsMargins().bottom(), 12);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().gridLayout_133->contentsMargins().top(), 15);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().gridLayout_37->contentsMargins(), QMargins(0, 0, 26, 0));
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().gridLayout_37->horizontalSpacing(), 17);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().verticalLayout_3->indexOf(form.page<Ui_IgFT_EcB32>().groupBox31_2), 0);
+    QCOMPARE(form.page<Ui_IgFT_EcB32>().verticalLayout_3->indexOf(form.page<Ui_IgFT_EcB32>().Label32_warn), 2);
 
     // Warnings and a recommendation without a text alignment of their own.
-    for (QLabel *l : {ui.Label33_err, ui.Label34_err, ui.Label33_rec})
+    for (QLabel *l : {form.page<Ui_LIonLoss33>().Label33_err, form.page<Ui_LIonStop34>().Label34_err, form.page<Ui_LIonLoss33>().Label33_rec})
         QCOMPARE(l->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    QCOMPARE(ui.Label34_rec->alignment(), Qt::AlignCenter);
-    QCOMPARE(ui.Label35_rec->font().pointSize(), 10);
-    QCOMPARE(ui.Label35_rec->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-    QCOMPARE(ui.gridLayout_206->contentsMargins(), QMargins(0, 0, 0, 0));
-    QCOMPARE(ui.gridLayout_39->verticalSpacing(), 18);
+    QCOMPARE(form.page<Ui_LIonStop34>().Label34_rec->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.page<Ui_LIonTran35>().Label35_rec->font().pointSize(), 10);
+    QCOMPARE(form.page<Ui_LIonTran35>().Label35_rec->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(form.page<Ui_LIonLoss33>().gridLayout_206->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(form.page<Ui_LIonLoss33>().gridLayout_39->verticalSpacing(), 18);
 
     // Page 34 keeps two gaps of fixed height.
-    auto *gap = ui.gridLayout_178->itemAtPosition(1, 1)->spacerItem();
+    auto *gap = form.page<Ui_LIonStop34>().gridLayout_178->itemAtPosition(1, 1)->spacerItem();
     QVERIFY(gap);
     QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(gap->sizeHint(), QSize(20, 74));
-    gap = ui.gridLayout_41->itemAtPosition(2, 0)->spacerItem();
+    gap = form.page<Ui_LIonStop34>().gridLayout_41->itemAtPosition(2, 0)->spacerItem();
     QVERIFY(gap);
     QCOMPARE(gap->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(gap->sizeHint(), QSize(20, 13));
-    QCOMPARE(ui.Static34_R->minimumSize(), QSize(80, 20));
+    QCOMPARE(form.page<Ui_LIonStop34>().Static34_R->minimumSize(), QSize(80, 20));
 }
 
 void FormPages32to35Test::options_data()

@@ -1,5 +1,8 @@
 // The forms of pages 36 to 39: simple light-ion ranges, the placeholder page,
 // the fission of shape isomers and the E0/E2 competition.
+#include "forms/pages/listop36.h"
+#include "forms/pages/metag38.h"
+#include "forms/pages/monopole39.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -88,7 +91,7 @@ private:
 
 void FormPages36to39Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
 
@@ -265,62 +268,62 @@ void FormPages36to39Test::placement()
 
 void FormPages36to39Test::roleExceptions()
 {
-    Ui_VCalculator &ui = *built.window->ui;
+    VCalculator &form = *built.window;
     // Page 36's help browser has no font of its own; its document sizes the text.
-    QVERIFY(!ui.Memo36->testAttribute(Qt::WA_SetFont));
-    QVERIFY(ui.Memo38->testAttribute(Qt::WA_SetFont));
-    const QTextCharFormat run = ui.Memo36->document()->begin().begin().fragment().charFormat();
+    QVERIFY(!form.page<Ui_LIStop36>().Memo36->testAttribute(Qt::WA_SetFont));
+    QVERIFY(form.page<Ui_Metag38>().Memo38->testAttribute(Qt::WA_SetFont));
+    const QTextCharFormat run = form.page<Ui_LIStop36>().Memo36->document()->begin().begin().fragment().charFormat();
     QCOMPARE(run.fontPointSize(), 9.0);
     QCOMPARE(run.foreground().color(), QColor(Qt::white));
-    QCOMPARE(ui.Label36_rec->font().pointSize(), 10);
-    QCOMPARE(ui.Label36_rec->alignment(), Qt::AlignCenter);
-    QCOMPARE(ui.gridLayout_144->contentsMargins(), QMargins(0, 0, 142, 0));
-    QCOMPARE(ui.gridLayout_47->contentsMargins(), QMargins(0, 0, 0, 0));
-    QCOMPARE(ui.gridLayout_145->contentsMargins(), QMargins(54, 0, 0, 0));
-    QCOMPARE(ui.gridLayout_144->verticalSpacing(), 18);
+    QCOMPARE(form.page<Ui_LIStop36>().Label36_rec->font().pointSize(), 10);
+    QCOMPARE(form.page<Ui_LIStop36>().Label36_rec->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.page<Ui_LIStop36>().gridLayout_144->contentsMargins(), QMargins(0, 0, 142, 0));
+    QCOMPARE(form.page<Ui_LIStop36>().gridLayout_47->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(form.page<Ui_LIStop36>().gridLayout_145->contentsMargins(), QMargins(54, 0, 0, 0));
+    QCOMPARE(form.page<Ui_LIStop36>().gridLayout_144->verticalSpacing(), 18);
 
     // Page 38: the parity heading in 11 bold, and two results with a width cap.
-    QCOMPARE(ui.Label38_odd->font().pointSize(), 11);
-    QVERIFY(ui.Label38_odd->font().bold());
-    QCOMPARE(ui.Label38_odd->alignment(), Qt::AlignCenter);
-    QVERIFY(ui.Label38_odd->styleSheet().isEmpty());
-    for (QLabel *l : {ui.Label38_fiss_4, ui.Label38_T}) {
+    QCOMPARE(form.page<Ui_Metag38>().Label38_odd->font().pointSize(), 11);
+    QVERIFY(form.page<Ui_Metag38>().Label38_odd->font().bold());
+    QCOMPARE(form.page<Ui_Metag38>().Label38_odd->alignment(), Qt::AlignCenter);
+    QVERIFY(form.page<Ui_Metag38>().Label38_odd->styleSheet().isEmpty());
+    for (QLabel *l : {form.page<Ui_Metag38>().Label38_fiss_4, form.page<Ui_Metag38>().Label38_T}) {
         QCOMPARE(l->minimumSize(), QSize(60, 0));
         QCOMPARE(l->maximumWidth(), 80);
     }
-    QCOMPARE(ui.gridLayout_147->contentsMargins(), QMargins(0, 0, 115, 0));
-    QCOMPARE(ui.gridLayout_146->contentsMargins(), QMargins(60, 0, 0, 0));
-    QCOMPARE(ui.gridLayout_146->verticalSpacing(), 20);
+    QCOMPARE(form.page<Ui_Metag38>().gridLayout_147->contentsMargins(), QMargins(0, 0, 115, 0));
+    QCOMPARE(form.page<Ui_Metag38>().gridLayout_146->contentsMargins(), QMargins(60, 0, 0, 0));
+    QCOMPARE(form.page<Ui_Metag38>().gridLayout_146->verticalSpacing(), 20);
 
     // Page 39: seven wide fields and results without a width cap.
-    for (QLineEdit *e : {ui.Edit39_A, ui.Edit39_E, ui.Edit39_Omega, ui.Edit39_I0, ui.Edit39_I2, ui.Edit39_Alpha, ui.Edit39_T}) {
+    for (QLineEdit *e : {form.page<Ui_Monopole39>().Edit39_A, form.page<Ui_Monopole39>().Edit39_E, form.page<Ui_Monopole39>().Edit39_Omega, form.page<Ui_Monopole39>().Edit39_I0, form.page<Ui_Monopole39>().Edit39_I2, form.page<Ui_Monopole39>().Edit39_Alpha, form.page<Ui_Monopole39>().Edit39_T}) {
         QCOMPARE(e->minimumSize(), QSize(80, 20));
         QCOMPARE(e->maximumWidth(), 100);
     }
-    QCOMPARE(ui.Label39_X->minimumSize(), QSize(60, 0));
-    QCOMPARE(ui.Label39_X->maximumWidth(), QWIDGETSIZE_MAX);
-    QCOMPARE(ui.gridLayout_151->contentsMargins(), QMargins(100, 0, 0, 0));
-    QCOMPARE(ui.gridLayout_150->verticalSpacing(), 16);
+    QCOMPARE(form.page<Ui_Monopole39>().Label39_X->minimumSize(), QSize(60, 0));
+    QCOMPARE(form.page<Ui_Monopole39>().Label39_X->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(form.page<Ui_Monopole39>().gridLayout_151->contentsMargins(), QMargins(100, 0, 0, 0));
+    QCOMPARE(form.page<Ui_Monopole39>().gridLayout_150->verticalSpacing(), 16);
 }
 
 void FormPages36to39Test::projectileChoice()
 {
-    Ui_VCalculator &ui = *built.window->ui;
-    QCOMPARE(ui.groupBox31_7->title(), QStringLiteral("Projectile"));
-    QCOMPARE(ui.groupBox31_7->minimumWidth(), 90);
-    QCOMPARE(ui.groupBox31_7->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.gridLayout_92->spacing(), 12);
-    const QList<QRadioButton *> buttons{ui.RB36_p, ui.RB36_d, ui.RB36_t, ui.RB36_3He, ui.RB36_4He};
+    VCalculator &form = *built.window;
+    QCOMPARE(form.page<Ui_LIStop36>().groupBox31_7->title(), QStringLiteral("Projectile"));
+    QCOMPARE(form.page<Ui_LIStop36>().groupBox31_7->minimumWidth(), 90);
+    QCOMPARE(form.page<Ui_LIStop36>().groupBox31_7->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_LIStop36>().gridLayout_92->spacing(), 12);
+    const QList<QRadioButton *> buttons{form.page<Ui_LIStop36>().RB36_p, form.page<Ui_LIStop36>().RB36_d, form.page<Ui_LIStop36>().RB36_t, form.page<Ui_LIStop36>().RB36_3He, form.page<Ui_LIStop36>().RB36_4He};
     const QStringList texts{"p", "d", "t", "3He", "4He"};
     for (int i = 0; i < buttons.size(); ++i) {
-        QCOMPARE(buttons.at(i)->parentWidget(), static_cast<QWidget *>(ui.groupBox31_7));
+        QCOMPARE(buttons.at(i)->parentWidget(), static_cast<QWidget *>(form.page<Ui_LIStop36>().groupBox31_7));
         QCOMPARE(buttons.at(i)->text(), texts.at(i));
         QCOMPARE(buttons.at(i)->isChecked(), i == 4);
     }
-    ui.RB36_d->setChecked(true);
-    QVERIFY(!ui.RB36_4He->isChecked());
-    ui.RB36_4He->setChecked(true);
-    QVERIFY(!ui.RB36_d->isChecked());
+    form.page<Ui_LIStop36>().RB36_d->setChecked(true);
+    QVERIFY(!form.page<Ui_LIStop36>().RB36_4He->isChecked());
+    form.page<Ui_LIStop36>().RB36_4He->setChecked(true);
+    QVERIFY(!form.page<Ui_LIStop36>().RB36_d->isChecked());
 }
 
 void FormPages36to39Test::focusStretch_data()

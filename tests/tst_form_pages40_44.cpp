@@ -2,6 +2,11 @@
 // shape and the three E0 electronic-factor pages. Widget inventories, default
 // inputs and sample results, help texts, layout settings, the widgets hidden on
 // opening and each page's stretch of the focus chain.
+#include "forms/pages/mulscatt40.h"
+#include "forms/pages/omega42.h"
+#include "forms/pages/omegagen43.h"
+#include "forms/pages/omegaipf44.h"
+#include "forms/pages/negashap41.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -74,7 +79,7 @@ private:
 
 void FormPages40To44Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
@@ -243,33 +248,33 @@ void FormPages40To44Test::nestedLayouts()
 
 void FormPages40To44Test::placement()
 {
-    Ui_VCalculator &ui = *w->ui;
+    VCalculator &form = *w;
     // Page 40: one caption over both result rows, the units over two columns.
-    QCOMPARE(ui.gridLayout_149->itemAtPosition(1, 0)->widget(), ui.Label40_6);
-    QCOMPARE(ui.gridLayout_149->itemAtPosition(1, 3)->widget(), ui.Label40_8);
-    QCOMPARE(ui.gridLayout_149->itemAtPosition(0, 3)->widget(), ui.Label40_7);
-    QCOMPARE(ui.gridLayout_140->itemAtPosition(0, 3)->widget(), ui.Memo40);
-    QCOMPARE(ui.gridLayout_140->itemAtPosition(6, 1)->widget(), ui.Label40_rec);
-    QCOMPARE(visibleText(ui.Label40_5->text()), QStringLiteral("Target thickness (in mg/cm2), T"));
-    QVERIFY(ui.Label40_rec->text().contains("Recomendation: use the Physical calculator of the DARO"));
-    QCOMPARE(ui.Label40_rec->font().pointSize(), 10);
+    QCOMPARE(form.page<Ui_MulScatt40>().gridLayout_149->itemAtPosition(1, 0)->widget(), form.page<Ui_MulScatt40>().Label40_6);
+    QCOMPARE(form.page<Ui_MulScatt40>().gridLayout_149->itemAtPosition(1, 3)->widget(), form.page<Ui_MulScatt40>().Label40_8);
+    QCOMPARE(form.page<Ui_MulScatt40>().gridLayout_149->itemAtPosition(0, 3)->widget(), form.page<Ui_MulScatt40>().Label40_7);
+    QCOMPARE(form.page<Ui_MulScatt40>().gridLayout_140->itemAtPosition(0, 3)->widget(), form.page<Ui_MulScatt40>().Memo40);
+    QCOMPARE(form.page<Ui_MulScatt40>().gridLayout_140->itemAtPosition(6, 1)->widget(), form.page<Ui_MulScatt40>().Label40_rec);
+    QCOMPARE(visibleText(form.page<Ui_MulScatt40>().Label40_5->text()), QStringLiteral("Target thickness (in mg/cm2), T"));
+    QVERIFY(form.page<Ui_MulScatt40>().Label40_rec->text().contains("Recomendation: use the Physical calculator of the DARO"));
+    QCOMPARE(form.page<Ui_MulScatt40>().Label40_rec->font().pointSize(), 10);
     // Input captions sit at the right of their cells; result captions have no cell alignment.
-    QCOMPARE(cellAlignment(ui.Label40_1), Qt::AlignRight);
-    QCOMPARE(cellAlignment(ui.Label42_1), Qt::AlignRight);
-    QCOMPARE(cellAlignment(ui.Label40_6), Qt::Alignment());
-    QCOMPARE(cellAlignment(ui.Label42_3), Qt::Alignment());
-    QCOMPARE(cellAlignment(ui.Label44_4), Qt::Alignment());
+    QCOMPARE(cellAlignment(form.page<Ui_MulScatt40>().Label40_1), Qt::AlignRight);
+    QCOMPARE(cellAlignment(form.page<Ui_Omega42>().Label42_1), Qt::AlignRight);
+    QCOMPARE(cellAlignment(form.page<Ui_MulScatt40>().Label40_6), Qt::Alignment());
+    QCOMPARE(cellAlignment(form.page<Ui_Omega42>().Label42_3), Qt::Alignment());
+    QCOMPARE(cellAlignment(form.page<Ui_OmegaIPF44>().Label44_4), Qt::Alignment());
     // The caption of Omega-K on page 43 carries page 42's number.
-    QCOMPARE(ui.gridLayout_51->itemAtPosition(0, 0)->widget(), ui.Label42_11);
-    QCOMPARE(ui.Label42_11->text(), QStringLiteral("Omega-K"));
-    QVERIFY(ui.OmegaGen43->isAncestorOf(ui.Label42_11));
-    QCOMPARE(ui.gridLayout_50->itemAtPosition(4, 0)->widget()->property("text").toString(),
+    QCOMPARE(form.page<Ui_OmegaGen43>().gridLayout_51->itemAtPosition(0, 0)->widget(), form.page<Ui_OmegaGen43>().Label42_11);
+    QCOMPARE(form.page<Ui_OmegaGen43>().Label42_11->text(), QStringLiteral("Omega-K"));
+    QVERIFY(form.page<Ui_OmegaGen43>().OmegaGen43->isAncestorOf(form.page<Ui_OmegaGen43>().Label42_11));
+    QCOMPARE(form.page<Ui_Omega42>().gridLayout_50->itemAtPosition(4, 0)->widget()->property("text").toString(),
              QStringLiteral("K /( L1 + L2)"));
 }
 
 void FormPages40To44Test::outputBrowser()
 {
-    QTextBrowser *out = w->ui->Memo41_2;
+    QTextBrowser *out = w->page<Ui_NegaShap41>().Memo41_2;
     QCOMPARE(out->minimumSize(), QSize(350, 250));
     QCOMPARE(out->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(out->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
@@ -279,20 +284,20 @@ void FormPages40To44Test::outputBrowser()
     QVERIFY(out->styleSheet().isEmpty());
     QVERIFY(out->isEnabled());
     QCOMPARE(cellAlignment(out), Qt::AlignHCenter);
-    QCOMPARE(w->ui->gridLayout_141->itemAtPosition(4, 1)->widget(), out);
+    QCOMPARE(w->page<Ui_NegaShap41>().gridLayout_141->itemAtPosition(4, 1)->widget(), out);
 }
 
 void FormPages40To44Test::warnings()
 {
-    Ui_VCalculator &ui = *w->ui;
-    for (QLabel *warn : {ui.Label44_warn, ui.Label44_warn2}) {
+    VCalculator &form = *w;
+    for (QLabel *warn : {form.page<Ui_OmegaIPF44>().Label44_warn, form.page<Ui_OmegaIPF44>().Label44_warn2}) {
         QCOMPARE(warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
         QCOMPARE(warn->font().pointSize(), 10);
         QVERIFY(warn->text().contains("font-size:11pt; color:#ff0000;"));
     }
-    QCOMPARE(visibleText(ui.Label44_warn->text()), QStringLiteral("IPF IS NOT ENERGETICALLY POSSIBLE !!!"));
-    QCOMPARE(visibleText(ui.Label44_warn2->text()), QStringLiteral("THE APPLICABLE RANGE IS 4 < Z < 105"));
-    QCOMPARE(ui.gridLayout_154->itemAtPosition(7, 1)->widget(), ui.Label44_warn2);
+    QCOMPARE(visibleText(form.page<Ui_OmegaIPF44>().Label44_warn->text()), QStringLiteral("IPF IS NOT ENERGETICALLY POSSIBLE !!!"));
+    QCOMPARE(visibleText(form.page<Ui_OmegaIPF44>().Label44_warn2->text()), QStringLiteral("THE APPLICABLE RANGE IS 4 < Z < 105"));
+    QCOMPARE(form.page<Ui_OmegaIPF44>().gridLayout_154->itemAtPosition(7, 1)->widget(), form.page<Ui_OmegaIPF44>().Label44_warn2);
 }
 
 void FormPages40To44Test::hiddenOnOpening_data()
@@ -311,7 +316,7 @@ void FormPages40To44Test::hiddenOnOpening()
             program = &p;
     }
     QVERIFY(program);
-    QWidget *page = w->ui->*program->pageObject;
+    QWidget *page = w->pageWidget(program->page);
 
     QStringList listed;
     for (const char *name : program->hidden) {

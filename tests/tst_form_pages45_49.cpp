@@ -3,6 +3,11 @@
 // inventories, default inputs and sample results, help texts, layout settings,
 // the option group, the widgets hidden on opening and each page's stretch of
 // the focus chain.
+#include "forms/pages/qvalues47.h"
+#include "forms/pages/reaction48.h"
+#include "forms/pages/recoil49.h"
+#include "forms/pages/posishap45.h"
+#include "forms/pages/qvalues47.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -78,7 +83,7 @@ private:
 
 void FormPages45To49Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
@@ -267,7 +272,7 @@ void FormPages45To49Test::nestedLayouts()
 
 void FormPages45To49Test::outputBrowser()
 {
-    QTextBrowser *out = w->ui->Memo45_2;
+    QTextBrowser *out = w->page<Ui_PosiShap45>().Memo45_2;
     QCOMPARE(out->minimumSize(), QSize(450, 250));
     QCOMPARE(out->maximumSize(), QSize(Unlimited, Unlimited));
     QCOMPARE(out->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
@@ -281,85 +286,85 @@ void FormPages45To49Test::outputBrowser()
     const QTextBlock block = out->document()->firstBlock();
     QVERIFY(!(block.blockFormat().alignment() & Qt::AlignHCenter));
     QVERIFY(block.charFormat().fontFamilies().toStringList().contains("MS Shell Dlg 2"));
-    QCOMPARE(w->ui->gridLayout_59->itemAtPosition(4, 2)->widget(), out);
+    QCOMPARE(w->page<Ui_PosiShap45>().gridLayout_59->itemAtPosition(4, 2)->widget(), out);
 }
 
 void FormPages45To49Test::qvaluesPage()
 {
-    Ui_VCalculator &ui = *w->ui;
-    QStringList lines = visibleText(ui.Label47_9->text()).split('\n');
+    VCalculator &form = *w;
+    QStringList lines = visibleText(form.page<Ui_Qvalues47>().Label47_9->text()).split('\n');
     for (QString &line : lines)
         line = line.trimmed();
     QCOMPARE(lines, (QStringList{"Number of particles after", QString::fromUtf8("reaction (\u22644)")}));
-    QCOMPARE(ui.Label47_9->margin(), 0);
-    QCOMPARE(ui.Label47_9->font().pointSize(), 10);
-    QVERIFY(ui.Label47_9->font().bold());
-    QCOMPARE(ui.Edit47_N->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(ui.Edit47_N->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
-    QCOMPARE(ui.label->objectName(), QStringLiteral("label"));
-    QCOMPARE(ui.label->text(), QStringLiteral("(mass in atomic mass units)"));
-    QCOMPARE(ui.label->alignment(), Qt::AlignCenter);
-    QVERIFY(!ui.label->font().bold());
-    QCOMPARE(ui.Label47_3->text(), QStringLiteral("M1 "));
-    QCOMPARE(ui.Label47_10->text(), QStringLiteral("The reaction Q-value "));
-    QCOMPARE(ui.gridLayout_54->itemAtPosition(6, 3)->widget(), ui.Label47_10);
-    QCOMPARE(ui.gridLayout_55->itemAtPosition(4, 2)->widget(), ui.Label47_rec);
-    QCOMPARE(visibleText(ui.Label47_rec->text()),
+    QCOMPARE(form.page<Ui_Qvalues47>().Label47_9->margin(), 0);
+    QCOMPARE(form.page<Ui_Qvalues47>().Label47_9->font().pointSize(), 10);
+    QVERIFY(form.page<Ui_Qvalues47>().Label47_9->font().bold());
+    QCOMPARE(form.page<Ui_Qvalues47>().Edit47_N->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(form.page<Ui_Qvalues47>().Edit47_N->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+    QCOMPARE(form.page<Ui_Qvalues47>().label->objectName(), QStringLiteral("label"));
+    QCOMPARE(form.page<Ui_Qvalues47>().label->text(), QStringLiteral("(mass in atomic mass units)"));
+    QCOMPARE(form.page<Ui_Qvalues47>().label->alignment(), Qt::AlignCenter);
+    QVERIFY(!form.page<Ui_Qvalues47>().label->font().bold());
+    QCOMPARE(form.page<Ui_Qvalues47>().Label47_3->text(), QStringLiteral("M1 "));
+    QCOMPARE(form.page<Ui_Qvalues47>().Label47_10->text(), QStringLiteral("The reaction Q-value "));
+    QCOMPARE(form.page<Ui_Qvalues47>().gridLayout_54->itemAtPosition(6, 3)->widget(), form.page<Ui_Qvalues47>().Label47_10);
+    QCOMPARE(form.page<Ui_Qvalues47>().gridLayout_55->itemAtPosition(4, 2)->widget(), form.page<Ui_Qvalues47>().Label47_rec);
+    QCOMPARE(visibleText(form.page<Ui_Qvalues47>().Label47_rec->text()),
              QStringLiteral("Recomendation: use the Kinematics calculator of the DARO++ code"));
 }
 
 void FormPages45To49Test::reactionPage()
 {
-    Ui_VCalculator &ui = *w->ui;
-    QCOMPARE(visibleText(ui.Label48_warn2->text()), QStringLiteral("warn"));
-    QCOMPARE(visibleText(ui.Label48_warn->text()), QStringLiteral("YOU MUST HAVE APPROXIMATELY M1 + M2 = M3 + M4 !!"));
-    for (QLabel *warn : {ui.Label48_warn, ui.Label48_warn2}) {
+    VCalculator &form = *w;
+    QCOMPARE(visibleText(form.page<Ui_Reaction48>().Label48_warn2->text()), QStringLiteral("warn"));
+    QCOMPARE(visibleText(form.page<Ui_Reaction48>().Label48_warn->text()), QStringLiteral("YOU MUST HAVE APPROXIMATELY M1 + M2 = M3 + M4 !!"));
+    for (QLabel *warn : {form.page<Ui_Reaction48>().Label48_warn, form.page<Ui_Reaction48>().Label48_warn2}) {
         QCOMPARE(warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
         QVERIFY(warn->font().bold());
     }
-    QCOMPARE(ui.gridLayout_56->itemAtPosition(3, 5)->widget(), ui.Label48_warn2);
-    QCOMPARE(ui.gridLayout_80->itemAtPosition(4, 2)->widget(), ui.Label48_warn);
-    QCOMPARE(cellAlignment(ui.Label48_warn), Qt::AlignLeft);
-    QCOMPARE(ui.gridLayout_56->itemAtPosition(1, 4)->widget(), ui.Label48_8);
-    QCOMPARE(ui.Label48_1->text(), QStringLiteral("M1 "));
-    QCOMPARE(cellAlignment(ui.Label48_1), Qt::Alignment());
-    QCOMPARE(cellAlignment(ui.Label48_30), Qt::AlignRight);
-    QCOMPARE(ui.gridLayout_57->itemAtPosition(6, 3)->widget(), ui.Label48_rec);
-    QVERIFY(ui.Label48_rec->text().contains("Kinematics calculator of the DARO"));
+    QCOMPARE(form.page<Ui_Reaction48>().gridLayout_56->itemAtPosition(3, 5)->widget(), form.page<Ui_Reaction48>().Label48_warn2);
+    QCOMPARE(form.page<Ui_Reaction48>().gridLayout_80->itemAtPosition(4, 2)->widget(), form.page<Ui_Reaction48>().Label48_warn);
+    QCOMPARE(cellAlignment(form.page<Ui_Reaction48>().Label48_warn), Qt::AlignLeft);
+    QCOMPARE(form.page<Ui_Reaction48>().gridLayout_56->itemAtPosition(1, 4)->widget(), form.page<Ui_Reaction48>().Label48_8);
+    QCOMPARE(form.page<Ui_Reaction48>().Label48_1->text(), QStringLiteral("M1 "));
+    QCOMPARE(cellAlignment(form.page<Ui_Reaction48>().Label48_1), Qt::Alignment());
+    QCOMPARE(cellAlignment(form.page<Ui_Reaction48>().Label48_30), Qt::AlignRight);
+    QCOMPARE(form.page<Ui_Reaction48>().gridLayout_57->itemAtPosition(6, 3)->widget(), form.page<Ui_Reaction48>().Label48_rec);
+    QVERIFY(form.page<Ui_Reaction48>().Label48_rec->text().contains("Kinematics calculator of the DARO"));
 }
 
 void FormPages45To49Test::recoilPage()
 {
-    Ui_VCalculator &ui = *w->ui;
-    QCOMPARE(ui.RadioGroup49->title(), QStringLiteral("The alternatives for recoil-energy calculation"));
-    QCOMPARE(ui.verticalLayout_11->spacing(), 12);
-    QCOMPARE(ui.verticalLayout_11->contentsMargins().top(), 20);
-    const QList<QRadioButton *> options{ui.RB49_1, ui.RB49_2, ui.RB49_3, ui.RB49_4, ui.RB49_5};
+    VCalculator &form = *w;
+    QCOMPARE(form.page<Ui_Recoil49>().RadioGroup49->title(), QStringLiteral("The alternatives for recoil-energy calculation"));
+    QCOMPARE(form.page<Ui_Recoil49>().verticalLayout_11->spacing(), 12);
+    QCOMPARE(form.page<Ui_Recoil49>().verticalLayout_11->contentsMargins().top(), 20);
+    const QList<QRadioButton *> options{form.page<Ui_Recoil49>().RB49_1, form.page<Ui_Recoil49>().RB49_2, form.page<Ui_Recoil49>().RB49_3, form.page<Ui_Recoil49>().RB49_4, form.page<Ui_Recoil49>().RB49_5};
     for (int i = 0; i < options.size(); ++i) {
-        QCOMPARE(ui.verticalLayout_11->itemAt(i)->widget(), options[i]);
-        QCOMPARE(options[i]->parentWidget(), ui.RadioGroup49);
+        QCOMPARE(form.page<Ui_Recoil49>().verticalLayout_11->itemAt(i)->widget(), options[i]);
+        QCOMPARE(options[i]->parentWidget(), form.page<Ui_Recoil49>().RadioGroup49);
         QCOMPARE(options[i]->isChecked(), i == 0);
     }
-    QCOMPARE(ui.RB49_1->text(), QStringLiteral("photon decay (gamma, x-ray, 'soft' photon, ...)"));
+    QCOMPARE(form.page<Ui_Recoil49>().RB49_1->text(), QStringLiteral("photon decay (gamma, x-ray, 'soft' photon, ...)"));
     // One choice at a time; setChecked runs no slot.
-    ui.RB49_5->setChecked(true);
-    QVERIFY(!ui.RB49_1->isChecked());
-    ui.RB49_1->setChecked(true);
-    QVERIFY(!ui.RB49_5->isChecked());
+    form.page<Ui_Recoil49>().RB49_5->setChecked(true);
+    QVERIFY(!form.page<Ui_Recoil49>().RB49_1->isChecked());
+    form.page<Ui_Recoil49>().RB49_1->setChecked(true);
+    QVERIFY(!form.page<Ui_Recoil49>().RB49_5->isChecked());
 
     // Captions that the decay-mode slot rewrites keep the label's left alignment in a right-aligned cell.
-    for (QLabel *caption : {ui.Label49_L1, ui.Label49_L2, ui.Label49_L3}) {
+    for (QLabel *caption : {form.page<Ui_Recoil49>().Label49_L1, form.page<Ui_Recoil49>().Label49_L2, form.page<Ui_Recoil49>().Label49_L3}) {
         QCOMPARE(caption->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
         QCOMPARE(cellAlignment(caption), Qt::AlignRight);
     }
-    QCOMPARE(visibleText(ui.Static49_L1->text()), QStringLiteral("E(R)"));
-    QCOMPARE(visibleText(ui.Static49_L2->text()), QStringLiteral("Transition energy E(i) - E(f)"));
-    QCOMPARE(ui.gridLayout_42->columnStretch(0), 2);
-    QCOMPARE(ui.gridLayout_42->columnStretch(1), 0);
-    QCOMPARE(ui.gridLayout_42->columnStretch(2), 2);
-    QCOMPARE(ui.gridLayout_42->itemAtPosition(2, 2)->widget(), ui.Label49_w3);
-    QCOMPARE(ui.Label49_w3->alignment(), Qt::AlignCenter);
-    QCOMPARE(ui.gridLayout_159->itemAtPosition(4, 3)->layout(), ui.gridLayout_42);
+    QCOMPARE(visibleText(form.page<Ui_Recoil49>().Static49_L1->text()), QStringLiteral("E(R)"));
+    QCOMPARE(visibleText(form.page<Ui_Recoil49>().Static49_L2->text()), QStringLiteral("Transition energy E(i) - E(f)"));
+    QCOMPARE(form.page<Ui_Recoil49>().gridLayout_42->columnStretch(0), 2);
+    QCOMPARE(form.page<Ui_Recoil49>().gridLayout_42->columnStretch(1), 0);
+    QCOMPARE(form.page<Ui_Recoil49>().gridLayout_42->columnStretch(2), 2);
+    QCOMPARE(form.page<Ui_Recoil49>().gridLayout_42->itemAtPosition(2, 2)->widget(), form.page<Ui_Recoil49>().Label49_w3);
+    QCOMPARE(form.page<Ui_Recoil49>().Label49_w3->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.page<Ui_Recoil49>().gridLayout_159->itemAtPosition(4, 3)->layout(), form.page<Ui_Recoil49>().gridLayout_42);
 }
 
 void FormPages45To49Test::hiddenOnOpening_data()
@@ -378,7 +383,7 @@ void FormPages45To49Test::hiddenOnOpening()
             program = &p;
     }
     QVERIFY(program);
-    QWidget *page = w->ui->*program->pageObject;
+    QWidget *page = w->pageWidget(program->page);
 
     QStringList listed;
     for (const char *name : program->hidden) {
@@ -434,7 +439,7 @@ void FormPages45To49Test::qvaluesFieldsOutsideChain()
 {
     // Page 47's fields keep the order of their creation among themselves.
     QStringList fields;
-    for (const QString &name : focusChainFrom(w->ui->Edit47_1, 2000)) {
+    for (const QString &name : focusChainFrom(w->page<Ui_Qvalues47>().Edit47_1, 2000)) {
         if (name.startsWith("Edit47_"))
             fields << name;
     }

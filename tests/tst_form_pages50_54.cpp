@@ -1,6 +1,11 @@
 // The form of pages 50 to 54: default inputs and sample results, rich texts,
 // help documents, the widgets of each page, cells, role exceptions, the focus
 // chain and the widgets hidden when a page opens.
+#include "forms/pages/rutherf50.h"
+#include "forms/pages/screeneg51.h"
+#include "forms/pages/screenpos52.h"
+#include "forms/pages/solidang53.h"
+#include "forms/pages/targheat54.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -57,7 +62,7 @@ private:
 
 void FormPages50To54Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
@@ -256,69 +261,69 @@ void FormPages50To54Test::cells()
 
 void FormPages50To54Test::roleExceptions()
 {
-    const Ui_VCalculator &ui = *w->ui;
+    VCalculator &form = *w;
     // The twin results: no minimum size on page 51, a minimum width of 80 on page 52.
-    QCOMPARE(ui.Label51_C->minimumSize(), QSize(0, 0));
-    QCOMPARE(ui.Label52_C->minimumSize(), QSize(80, 0));
-    QCOMPARE(ui.Label53_SA->minimumSize(), QSize(80, 20));
-    QCOMPARE(ui.Label54_T->minimumSize(), QSize(80, 20));
-    QCOMPARE(ui.Label51_C->font().bold(), true);
-    QCOMPARE(ui.Label51_C->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
+    QCOMPARE(form.page<Ui_Screeneg51>().Label51_C->minimumSize(), QSize(0, 0));
+    QCOMPARE(form.page<Ui_ScreenPos52>().Label52_C->minimumSize(), QSize(80, 0));
+    QCOMPARE(form.page<Ui_SolidAng53>().Label53_SA->minimumSize(), QSize(80, 20));
+    QCOMPARE(form.page<Ui_TargHeat54>().Label54_T->minimumSize(), QSize(80, 20));
+    QCOMPARE(form.page<Ui_Screeneg51>().Label51_C->font().bold(), true);
+    QCOMPARE(form.page<Ui_Screeneg51>().Label51_C->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
 
     // The table button has no minimum height of its own.
-    QCOMPARE(ui.Button54_table->minimumSize(), QSize(160, 0));
-    QCOMPARE(ui.Button54_table->maximumWidth(), 220);
+    QCOMPARE(form.page<Ui_TargHeat54>().Button54_table->minimumSize(), QSize(160, 0));
+    QCOMPARE(form.page<Ui_TargHeat54>().Button54_table->maximumWidth(), 220);
 
     // The note: bold 10 pt, no colour sheet of its own, an italic dark-blue centred paragraph.
-    QCOMPARE(ui.Label54_31->font().pointSize(), 10);
-    QVERIFY(ui.Label54_31->font().bold());
-    QVERIFY(ui.Label54_31->styleSheet().isEmpty());
-    QVERIFY(ui.Label54_31->text().contains("font-style:italic; color:#00007f;"));
-    QVERIFY(ui.Label54_31->text().contains("align=\"center\""));
+    QCOMPARE(form.page<Ui_TargHeat54>().Label54_31->font().pointSize(), 10);
+    QVERIFY(form.page<Ui_TargHeat54>().Label54_31->font().bold());
+    QVERIFY(form.page<Ui_TargHeat54>().Label54_31->styleSheet().isEmpty());
+    QVERIFY(form.page<Ui_TargHeat54>().Label54_31->text().contains("font-style:italic; color:#00007f;"));
+    QVERIFY(form.page<Ui_TargHeat54>().Label54_31->text().contains("align=\"center\""));
 
     // Warnings and the recommendation are red, bold and centred.
-    for (QLabel *red : {ui.Label54_warn, ui.Label50_rec}) {
+    for (QLabel *red : {form.page<Ui_TargHeat54>().Label54_warn, form.page<Ui_Rutherf50>().Label50_rec}) {
         QCOMPARE(red->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
         QCOMPARE(red->font().pointSize(), 10);
         QCOMPARE(red->alignment(), Qt::AlignCenter);
     }
-    QCOMPARE(ui.Label53_2->textFormat(), Qt::RichText);
+    QCOMPARE(form.page<Ui_SolidAng53>().Label53_2->textFormat(), Qt::RichText);
 
     // Grid spacings and margins that set these pages apart.
-    QCOMPARE(ui.gridLayout_81->horizontalSpacing(), 15);
-    QCOMPARE(ui.gridLayout_81->verticalSpacing(), 20);
-    QCOMPARE(ui.gridLayout_81->contentsMargins(), QMargins(0, 0, 40, 0));
-    QCOMPARE(ui.gridLayout_118->columnStretch(0), 2);
-    QCOMPARE(ui.gridLayout_183->columnStretch(1), 1);
-    QCOMPARE(ui.gridLayout_181->contentsMargins().right(), 140);
-    QCOMPARE(ui.gridLayout_43->spacing(), 16);
-    QCOMPARE(ui.gridLayout_49->contentsMargins().top(), 20);
-    QCOMPARE(ui.gridLayout_91->spacing(), 12);
+    QCOMPARE(form.page<Ui_Rutherf50>().gridLayout_81->horizontalSpacing(), 15);
+    QCOMPARE(form.page<Ui_Rutherf50>().gridLayout_81->verticalSpacing(), 20);
+    QCOMPARE(form.page<Ui_Rutherf50>().gridLayout_81->contentsMargins(), QMargins(0, 0, 40, 0));
+    QCOMPARE(form.page<Ui_Rutherf50>().gridLayout_118->columnStretch(0), 2);
+    QCOMPARE(form.page<Ui_Screeneg51>().gridLayout_183->columnStretch(1), 1);
+    QCOMPARE(form.page<Ui_ScreenPos52>().gridLayout_181->contentsMargins().right(), 140);
+    QCOMPARE(form.page<Ui_SolidAng53>().gridLayout_43->spacing(), 16);
+    QCOMPARE(form.page<Ui_SolidAng53>().gridLayout_49->contentsMargins().top(), 20);
+    QCOMPARE(form.page<Ui_TargHeat54>().gridLayout_91->spacing(), 12);
 
     // The target's grid and the beam's grid share one horizontal box.
-    QCOMPARE(ui.horizontalLayout_10->count(), 5);
-    QCOMPARE(ui.horizontalLayout_10->itemAt(1)->layout(), static_cast<QLayout *>(ui.gridLayout_90));
-    QCOMPARE(ui.horizontalLayout_10->itemAt(3)->layout(), static_cast<QLayout *>(ui.gridLayout_91));
-    QVERIFY(ui.horizontalLayout_10->itemAt(0)->spacerItem());
+    QCOMPARE(form.page<Ui_TargHeat54>().horizontalLayout_10->count(), 5);
+    QCOMPARE(form.page<Ui_TargHeat54>().horizontalLayout_10->itemAt(1)->layout(), static_cast<QLayout *>(form.page<Ui_TargHeat54>().gridLayout_90));
+    QCOMPARE(form.page<Ui_TargHeat54>().horizontalLayout_10->itemAt(3)->layout(), static_cast<QLayout *>(form.page<Ui_TargHeat54>().gridLayout_91));
+    QVERIFY(form.page<Ui_TargHeat54>().horizontalLayout_10->itemAt(0)->spacerItem());
 }
 
 void FormPages50To54Test::methodOptions()
 {
-    const Ui_VCalculator &ui = *w->ui;
-    QCOMPARE(ui.RB53_Angles->parentWidget(), static_cast<QWidget *>(ui.RadioGroup53));
-    QCOMPARE(ui.RB53_Distance->parentWidget(), static_cast<QWidget *>(ui.RadioGroup53));
-    QCOMPARE(ui.Edit53_A2->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_2));
-    QCOMPARE(ui.Edit53_Diameter->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_3));
-    QCOMPARE(ui.Label53_P->parentWidget(), static_cast<QWidget *>(ui.GroupBox53_1));
-    QVERIFY(ui.RB53_Angles->isChecked());
-    QVERIFY(!ui.RB53_Distance->isChecked());
+    VCalculator &form = *w;
+    QCOMPARE(form.page<Ui_SolidAng53>().RB53_Angles->parentWidget(), static_cast<QWidget *>(form.page<Ui_SolidAng53>().RadioGroup53));
+    QCOMPARE(form.page<Ui_SolidAng53>().RB53_Distance->parentWidget(), static_cast<QWidget *>(form.page<Ui_SolidAng53>().RadioGroup53));
+    QCOMPARE(form.page<Ui_SolidAng53>().Edit53_A2->parentWidget(), static_cast<QWidget *>(form.page<Ui_SolidAng53>().GroupBox53_2));
+    QCOMPARE(form.page<Ui_SolidAng53>().Edit53_Diameter->parentWidget(), static_cast<QWidget *>(form.page<Ui_SolidAng53>().GroupBox53_3));
+    QCOMPARE(form.page<Ui_SolidAng53>().Label53_P->parentWidget(), static_cast<QWidget *>(form.page<Ui_SolidAng53>().GroupBox53_1));
+    QVERIFY(form.page<Ui_SolidAng53>().RB53_Angles->isChecked());
+    QVERIFY(!form.page<Ui_SolidAng53>().RB53_Distance->isChecked());
     // The two options exclude each other (set, not clicked: no calculation runs).
-    ui.RB53_Distance->setChecked(true);
-    QVERIFY(!ui.RB53_Angles->isChecked());
-    ui.RB53_Angles->setChecked(true);
-    QVERIFY(!ui.RB53_Distance->isChecked());
+    form.page<Ui_SolidAng53>().RB53_Distance->setChecked(true);
+    QVERIFY(!form.page<Ui_SolidAng53>().RB53_Angles->isChecked());
+    form.page<Ui_SolidAng53>().RB53_Angles->setChecked(true);
+    QVERIFY(!form.page<Ui_SolidAng53>().RB53_Distance->isChecked());
     // The form leaves every field enabled; only the page's calculation disables some.
-    for (QLineEdit *e : {ui.Edit53_A1, ui.Edit53_A2, ui.Edit53_Dist, ui.Edit53_Diameter})
+    for (QLineEdit *e : {form.page<Ui_SolidAng53>().Edit53_A1, form.page<Ui_SolidAng53>().Edit53_A2, form.page<Ui_SolidAng53>().Edit53_Dist, form.page<Ui_SolidAng53>().Edit53_Diameter})
         QVERIFY(e->isEnabled());
 }
 

@@ -1,6 +1,8 @@
 // The form of pages 55 to 58: default inputs and sample results, rich texts,
 // help documents, the widgets of each page, cells, role exceptions, the focus
 // chain's last stretches and the widgets hidden when a page opens.
+#include "forms/pages/weighave55.h"
+#include "forms/pages/z_eff57.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -58,7 +60,7 @@ private:
 
 void FormPages55To58Test::initTestCase()
 {
-    built = buildWindow();
+    built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
 }
@@ -270,30 +272,30 @@ void FormPages55To58Test::resultsWithoutRoleFace()
 
 void FormPages55To58Test::roleExceptions()
 {
-    const Ui_VCalculator &ui = *w->ui;
+    VCalculator &form = *w;
     // The number of components is narrower than the component fields.
-    QCOMPARE(ui.Edit57_N->minimumWidth(), 40);
-    QCOMPARE(ui.Edit57_N->maximumWidth(), 60);
-    QCOMPARE(ui.Edit57_Z1->maximumWidth(), 80);
-    QCOMPARE(ui.Label57_Zeff->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignLeft));
-    QCOMPARE(ui.Label57_error->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-    QCOMPARE(ui.Label57_2->alignment(), Qt::AlignCenter);
-    QVERIFY(ui.Label57_2->font().bold());
-    QCOMPARE(ui.gridLayout_106->contentsMargins(), QMargins(0, 100, 0, 44));
-    QCOMPARE(ui.gridLayout_83->horizontalSpacing(), 33);
+    QCOMPARE(form.page<Ui_Z_eff57>().Edit57_N->minimumWidth(), 40);
+    QCOMPARE(form.page<Ui_Z_eff57>().Edit57_N->maximumWidth(), 60);
+    QCOMPARE(form.page<Ui_Z_eff57>().Edit57_Z1->maximumWidth(), 80);
+    QCOMPARE(form.page<Ui_Z_eff57>().Label57_Zeff->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(form.page<Ui_Z_eff57>().Label57_error->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QCOMPARE(form.page<Ui_Z_eff57>().Label57_2->alignment(), Qt::AlignCenter);
+    QVERIFY(form.page<Ui_Z_eff57>().Label57_2->font().bold());
+    QCOMPARE(form.page<Ui_Z_eff57>().gridLayout_106->contentsMargins(), QMargins(0, 100, 0, 44));
+    QCOMPARE(form.page<Ui_Z_eff57>().gridLayout_83->horizontalSpacing(), 33);
 
     // The data window: row-number cells as wide as 80, the rows inside the group box.
-    QCOMPARE(ui.Static55_ch2->maximumWidth(), 80);
-    QCOMPARE(ui.Static55_ch2->minimumSize(), QSize(60, 20));
-    QCOMPARE(ui.Static55_ch2->frameShape(), QFrame::Panel);
-    QCOMPARE(ui.Edit55_dx2->parentWidget(), static_cast<QWidget *>(ui.groupBox55));
-    QCOMPARE(ui.BitBtn55_down->parentWidget(), static_cast<QWidget *>(ui.groupBox55));
-    QCOMPARE(ui.BitBtn55_up->minimumSize(), QSize(24, 24));
-    QVERIFY(!ui.BitBtn55_up->icon().isNull());
-    QCOMPARE(ui.gridLayout_79->contentsMargins().top(), 20);
-    QCOMPARE(ui.gridLayout_79->spacing(), 15);
-    QCOMPARE(ui.Label55_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-    QVERIFY(ui.Label55_warn->text().contains("color:#ff0000;"));
+    QCOMPARE(form.page<Ui_WeighAve55>().Static55_ch2->maximumWidth(), 80);
+    QCOMPARE(form.page<Ui_WeighAve55>().Static55_ch2->minimumSize(), QSize(60, 20));
+    QCOMPARE(form.page<Ui_WeighAve55>().Static55_ch2->frameShape(), QFrame::Panel);
+    QCOMPARE(form.page<Ui_WeighAve55>().Edit55_dx2->parentWidget(), static_cast<QWidget *>(form.page<Ui_WeighAve55>().groupBox55));
+    QCOMPARE(form.page<Ui_WeighAve55>().BitBtn55_down->parentWidget(), static_cast<QWidget *>(form.page<Ui_WeighAve55>().groupBox55));
+    QCOMPARE(form.page<Ui_WeighAve55>().BitBtn55_up->minimumSize(), QSize(24, 24));
+    QVERIFY(!form.page<Ui_WeighAve55>().BitBtn55_up->icon().isNull());
+    QCOMPARE(form.page<Ui_WeighAve55>().gridLayout_79->contentsMargins().top(), 20);
+    QCOMPARE(form.page<Ui_WeighAve55>().gridLayout_79->spacing(), 15);
+    QCOMPARE(form.page<Ui_WeighAve55>().Label55_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    QVERIFY(form.page<Ui_WeighAve55>().Label55_warn->text().contains("color:#ff0000;"));
 }
 
 void FormPages55To58Test::focusStretch_data()

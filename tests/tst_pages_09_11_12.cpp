@@ -1,6 +1,10 @@
 // Pages 9 (Compton), 11 (ConvertE) and 12 (CurveFit): their forms, what typing
 // into them computes, page 12's data window and its fit report.
+#include "calculators/pages/datawindow.h"
 #include "calculators/windows/curvefitresult.h"
+#include "forms/pages/compon9.h"
+#include "forms/pages/converte11.h"
+#include "forms/pages/curvefit12.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
@@ -24,6 +28,8 @@ private slots:
     void convertUnits();
     void convertReopenKeepsSelection();
     void dataWindow();
+    void dataWindowCountTypedDigitByDigit();
+    void dataWindowGuardsNest();
     void dataWindowKeepsTypedValues();
     void dataWindowCountIsCapped();
     void fitReport_data();
@@ -35,6 +41,9 @@ private:
     QString runFit(); // clicks the button; the report, or "" when no dialog opened
     std::unique_ptr<VCalculator> w;
     Ui_VCalculator *ui = nullptr;
+    Ui_Compon9 *p9 = nullptr;
+    Ui_ConvertE11 *p11 = nullptr;
+    Ui_CurveFit12 *p12 = nullptr;
 };
 
 void PagesTest::init()
@@ -42,6 +51,9 @@ void PagesTest::init()
     Built built = buildWindow();
     w = std::move(built.window);
     ui = w->ui;
+    p9 = &w->page<Ui_Compon9>();
+    p11 = &w->page<Ui_ConvertE11>();
+    p12 = &w->page<Ui_CurveFit12>();
     w->show();
 }
 
@@ -53,30 +65,30 @@ void PagesTest::cleanup()
 void PagesTest::forms()
 {
     // Samples and defaults as the form sets them, before any page opens.
-    QCOMPARE(ui->Edit9_E->text(), QStringLiteral("1000"));
-    QCOMPARE(ui->Label9_angle->text(), QStringLiteral("51.610"));
-    QCOMPARE(ui->RB11_3->text(), QStringLiteral(" mc^2 (=511  keV)"));
-    QCOMPARE(ui->Edit11_8->text(), QStringLiteral("2.598e+08"));
-    QVERIFY(ui->RB11_1->isChecked());
+    QCOMPARE(p9->Edit9_E->text(), QStringLiteral("1000"));
+    QCOMPARE(p9->Label9_angle->text(), QStringLiteral("51.610"));
+    QCOMPARE(p11->RB11_3->text(), QStringLiteral(" mc^2 (=511  keV)"));
+    QCOMPARE(p11->Edit11_8->text(), QStringLiteral("2.598e+08"));
+    QVERIFY(p11->RB11_1->isChecked());
     for (int k = 0; k < 10; ++k)
         QVERIFY(!Edit11_list[k]->isReadOnly());
-    QVERIFY(ui->RB12_1->isChecked());
-    QCOMPARE(ui->RB12_3->text(), QStringLiteral(" 3. Y = exp(C(1) + C(2)*log(X) + C(3)*log (X)^2 + ...)"));
-    QCOMPARE(ui->Memo12_2->text().split('\n').first(), QStringLiteral("You must have X>0 in cases 2 and 3; "));
-    QVERIFY(ui->BitBtn12_up->text().isEmpty() && !ui->BitBtn12_up->icon().isNull());
-    QCOMPARE(ui->Memo11->toPlainText().split('\n').first().right(7), QStringLiteral("units. "));
-    QVERIFY(ui->Label12_err->isVisibleTo(ui->CurveFit12));
+    QVERIFY(p12->RB12_1->isChecked());
+    QCOMPARE(p12->RB12_3->text(), QStringLiteral(" 3. Y = exp(C(1) + C(2)*log(X) + C(3)*log (X)^2 + ...)"));
+    QCOMPARE(p12->Memo12_2->text().split('\n').first(), QStringLiteral("You must have X>0 in cases 2 and 3; "));
+    QVERIFY(p12->BitBtn12_up->text().isEmpty() && !p12->BitBtn12_up->icon().isNull());
+    QCOMPARE(p11->Memo11->toPlainText().split('\n').first().right(7), QStringLiteral("units. "));
+    QVERIFY(p12->Label12_err->isVisibleTo(p12->CurveFit12));
     // The ten unit buttons form one exclusive set, though no group holds them.
-    ui->RB11_7->click();
-    QVERIFY(ui->RB11_7->isChecked() && !ui->RB11_1->isChecked());
+    p11->RB11_7->click();
+    QVERIFY(p11->RB11_7->isChecked() && !p11->RB11_1->isChecked());
     // The three pages' stretches of the focus chain.
-    QCOMPARE(focusChainFrom(ui->Memo9, 4), QStringList({"Memo9", "Edit9_E", "Edit9_theta", "Memo11"}));
-    QCOMPARE(focusChainFrom(ui->Memo11, 5), QStringList({"Memo11", "RB11_1", "Edit11_1", "RB11_2", "Edit11_2"}));
-    QCOMPARE(focusChainFrom(ui->Edit11_10, 2), QStringList({"Edit11_10", "Memo12"}));
-    QCOMPARE(focusChainFrom(ui->Memo12, 18),
+    QCOMPARE(focusChainFrom(p9->Memo9, 4), QStringList({"Memo9", "Edit9_E", "Edit9_theta", "Memo11"}));
+    QCOMPARE(focusChainFrom(p11->Memo11, 5), QStringList({"Memo11", "RB11_1", "Edit11_1", "RB11_2", "Edit11_2"}));
+    QCOMPARE(focusChainFrom(p11->Edit11_10, 2), QStringList({"Edit11_10", "Memo12"}));
+    QCOMPARE(focusChainFrom(p12->Memo12, 17),
              QStringList({"Memo12", "RB12_1", "RB12_2", "RB12_3", "RB12_4", "Edit12_x1", "Edit12_y1", "Edit12_x2",
                           "Edit12_y2", "BitBtn12_up", "BitBtn12_down", "Edit12_x3", "Edit12_y3", "Edit12_N",
-                          "Edit12_Order", "Button12_Calculate", "Edit12_test", "Memo13"}));
+                          "Edit12_Order", "Button12_Calculate", "Edit12_test"}));
 }
 
 void PagesTest::compton_data()
@@ -96,11 +108,11 @@ void PagesTest::compton()
     QFETCH(QString, angle);
     QFETCH(QStringList, results);
     open(*w, "Compton");
-    ui->Edit9_E->clear();
-    QTest::keyClicks(ui->Edit9_E, energy);
-    ui->Edit9_theta->clear();
-    QTest::keyClicks(ui->Edit9_theta, angle);
-    QCOMPARE(QStringList({ui->Label9_scat->text(), ui->Label9_compton->text(), ui->Label9_angle->text()}), results);
+    p9->Edit9_E->clear();
+    QTest::keyClicks(p9->Edit9_E, energy);
+    p9->Edit9_theta->clear();
+    QTest::keyClicks(p9->Edit9_theta, angle);
+    QCOMPARE(QStringList({p9->Label9_scat->text(), p9->Label9_compton->text(), p9->Label9_angle->text()}), results);
 }
 
 static QStringList unitTexts()
@@ -116,13 +128,13 @@ void PagesTest::convertOnOpening()
     open(*w, "ConvertE");
     QCOMPARE(unitTexts(), QStringList({"511", "0.511", "1", "2.95232", "2952.32", "1.73207", "0.885077", "2.59628e+08",
                                        "25.9628", "0.866026"}));
-    QVERIFY(!ui->Edit11_1->isReadOnly());
+    QVERIFY(!p11->Edit11_1->isReadOnly());
     for (int k = 1; k < 10; ++k)
         QVERIFY(Edit11_list[k]->isReadOnly());
     // Selecting mc converts from its field as last written and rewrites keV.
-    ui->RB11_6->click();
-    QCOMPARE(ui->Edit11_1->text(), QStringLiteral("510.997"));
-    QVERIFY(ui->Edit11_1->isReadOnly() && !ui->Edit11_6->isReadOnly());
+    p11->RB11_6->click();
+    QCOMPARE(p11->Edit11_1->text(), QStringLiteral("510.997"));
+    QVERIFY(p11->Edit11_1->isReadOnly() && !p11->Edit11_6->isReadOnly());
 }
 
 void PagesTest::convertUnits_data()
@@ -161,68 +173,113 @@ void PagesTest::convertUnits()
 void PagesTest::convertReopenKeepsSelection()
 {
     open(*w, "ConvertE");
-    ui->RB11_2->click();
+    p11->RB11_2->click();
     emit ui->tabWidget->tabCloseRequested(0);
     open(*w, "ConvertE");
     // Unit 1 is not checked, so the opening leaves every field read-only.
-    QVERIFY(ui->RB11_2->isChecked());
+    QVERIFY(p11->RB11_2->isChecked());
     for (QLineEdit *field : Edit11_list)
         QVERIFY(field->isReadOnly());
     QCOMPARE(RBindex11, 1);
-    ui->RB11_2->click();
-    QVERIFY(!ui->Edit11_2->isReadOnly());
+    p11->RB11_2->click();
+    QVERIFY(!p11->Edit11_2->isReadOnly());
 }
 
-static QStringList rows(Ui_VCalculator *ui)
+static QStringList rows(Ui_CurveFit12 *p12)
 {
-    return {ui->Static12_1->text() + "," + ui->Edit12_x1->text() + "," + ui->Edit12_y1->text(),
-            ui->Static12_2->text() + "," + ui->Edit12_x2->text() + "," + ui->Edit12_y2->text(),
-            ui->Static12_3->text() + "," + ui->Edit12_x3->text() + "," + ui->Edit12_y3->text()};
+    return {p12->Static12_1->text() + "," + p12->Edit12_x1->text() + "," + p12->Edit12_y1->text(),
+            p12->Static12_2->text() + "," + p12->Edit12_x2->text() + "," + p12->Edit12_y2->text(),
+            p12->Static12_3->text() + "," + p12->Edit12_x3->text() + "," + p12->Edit12_y3->text()};
 }
 
 void PagesTest::dataWindow()
 {
     open(*w, "CurveFit");
-    QVERIFY(!ui->Label12_err->isVisibleTo(ui->CurveFit12) && !ui->Label12_err2->isVisibleTo(ui->CurveFit12));
+    QVERIFY(!p12->Label12_err->isVisibleTo(p12->CurveFit12) && !p12->Label12_err2->isVisibleTo(p12->CurveFit12));
     QCOMPARE(w->size12, 5);
-    QCOMPARE(rows(ui), QStringList({"1,10,2", "2,20,5", "3,30,10"}));
-    ui->BitBtn12_up->click();
+    QCOMPARE(rows(p12), QStringList({"1,10,2", "2,20,5", "3,30,10"}));
+    p12->BitBtn12_up->click();
     QCOMPARE(w->firstRow12, 1);
-    ui->BitBtn12_down->click();
-    ui->BitBtn12_down->click();
-    QCOMPARE(rows(ui), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
-    ui->BitBtn12_down->click();
+    p12->BitBtn12_down->click();
+    p12->BitBtn12_down->click();
+    QCOMPARE(rows(p12), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
+    p12->BitBtn12_down->click();
     QCOMPARE(w->firstRow12, 3);
 
     // Closing and reopening keeps points, count and position.
     emit ui->tabWidget->tabCloseRequested(0);
     open(*w, "CurveFit");
-    QCOMPARE(rows(ui), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
+    QCOMPARE(rows(p12), QStringList({"3,30,10", "4,40,17", "5,50,27"}));
 
-    // A new count clears every point; a short list leaves blank rows and does not scroll.
-    ui->Edit12_N->setText("2");
-    QCOMPARE(rows(ui), QStringList({"1,0,0", "2,0,0", " , , "}));
-    ui->BitBtn12_down->click();
+    // A lower count hides points without losing them; a short list leaves
+    // blank rows and does not scroll.
+    p12->Edit12_N->setText("2");
+    QCOMPARE(rows(p12), QStringList({"1,10,2", "2,20,5", " , , "}));
+    p12->BitBtn12_down->click();
     QCOMPARE(w->firstRow12, 1);
     // Typing into a blank row stores nothing.
-    QTest::keyClicks(ui->Edit12_x3, "7");
-    QCOMPARE(w->x12, std::vector<double>({0, 0}));
-    ui->Edit12_N->setText("word");
+    QTest::keyClicks(p12->Edit12_x3, "7");
+    QCOMPARE(w->x12, std::vector<double>({10, 20, 30, 40, 50}));
+    p12->Edit12_N->setText("word");
     QCOMPARE(w->size12, 1);
-    QCOMPARE(rows(ui), QStringList({"1,0,0", " , , ", " , , "}));
+    QCOMPARE(rows(p12), QStringList({"1,10,2", " , , ", " , , "}));
+    // Raising the count shows them again; points never typed start at 0.
+    p12->Edit12_N->setText("7");
+    QCOMPARE(w->size12, 7);
+    QCOMPARE(w->x12, std::vector<double>({10, 20, 30, 40, 50, 0, 0}));
+    QCOMPARE(w->y12, std::vector<double>({2, 5, 10, 17, 27, 0, 0}));
+    QCOMPARE(rows(p12), QStringList({"1,10,2", "2,20,5", "3,30,10"}));
+}
+
+// Typing a count passes through its prefixes: "12" is "1" first. The eleven
+// points typed before survive it.
+void PagesTest::dataWindowCountTypedDigitByDigit()
+{
+    open(*w, "CurveFit");
+    p12->Edit12_N->setText("11");
+    for (int i = 0; i < 8; ++i)
+        p12->BitBtn12_down->click();
+    QCOMPARE(w->firstRow12, 9);
+    p12->Edit12_x3->clear();
+    QTest::keyClicks(p12->Edit12_x3, "110");
+    p12->Edit12_y3->clear();
+    QTest::keyClicks(p12->Edit12_y3, "11.5");
+    p12->Edit12_N->clear();
+    QTest::keyClicks(p12->Edit12_N, "12");
+    QCOMPARE(w->size12, 12);
+    QCOMPARE(w->x12[10], 110.0);
+    QCOMPARE(w->y12[10], 11.5);
+    QCOMPARE(w->x12[0], 10.0);
+    QCOMPARE(w->x12[11], 0.0);
+}
+
+// A redraw inside a redraw: the inner guard gives back what it found, so the
+// outer one's remaining row writes still store nothing.
+void PagesTest::dataWindowGuardsNest()
+{
+    bool rowInputEnabled = true;
+    {
+        const datawindow::Rewrite outer(rowInputEnabled);
+        {
+            const datawindow::Rewrite inner(rowInputEnabled);
+            QVERIFY(!rowInputEnabled);
+        }
+        QVERIFY(!rowInputEnabled);
+    }
+    QVERIFY(rowInputEnabled);
 }
 
 void PagesTest::dataWindowKeepsTypedValues()
 {
     open(*w, "CurveFit");
-    ui->Edit12_x1->clear();
-    QTest::keyClicks(ui->Edit12_x1, "12345");
+    p12->Edit12_x1->clear();
+    QTest::keyClicks(p12->Edit12_x1, "12345");
     QCOMPARE(w->x12[0], 12345.0);
-    ui->BitBtn12_down->click();
-    ui->BitBtn12_up->click();
-    QCOMPARE(ui->Edit12_x1->text(), QStringLiteral("1.23e+04"));
+    p12->BitBtn12_down->click();
+    p12->BitBtn12_up->click();
+    QCOMPARE(p12->Edit12_x1->text(), QStringLiteral("1.23e+04"));
     // Editing the row's Y keeps X as typed, not as shown rounded.
-    QTest::keyClicks(ui->Edit12_y1, "5");
+    QTest::keyClicks(p12->Edit12_y1, "5");
     QCOMPARE(w->y12[0], 25.0);
     QCOMPARE(w->x12[0], 12345.0);
 }
@@ -230,10 +287,10 @@ void PagesTest::dataWindowKeepsTypedValues()
 void PagesTest::dataWindowCountIsCapped()
 {
     open(*w, "CurveFit");
-    ui->Edit12_N->setText("2147483647");
+    p12->Edit12_N->setText("2147483647");
     QCOMPARE(w->size12, 200);
     QCOMPARE(w->x12.size(), std::size_t(200));
-    QCOMPARE(ui->Edit12_N->text(), QStringLiteral("2147483647")); // the field keeps what was typed
+    QCOMPARE(p12->Edit12_N->text(), QStringLiteral("2147483647")); // the field keeps what was typed
 }
 
 QString PagesTest::runFit()
@@ -246,7 +303,7 @@ QString PagesTest::runFit()
             dialog->close();
         }
     });
-    ui->Button12_Calculate->click();
+    p12->Button12_Calculate->click();
     QCoreApplication::processEvents(); // the timer, when no dialog ran
     return report;
 }
@@ -285,7 +342,7 @@ void PagesTest::fitReport()
     QFETCH(QString, report);
     open(*w, "CurveFit");
     w->findChild<QRadioButton *>(button)->click();
-    ui->Edit12_Order->setText(order);
+    p12->Edit12_Order->setText(order);
     const QString text = runFit();
     if (!report.isEmpty())
         QCOMPARE(text, report);
@@ -307,9 +364,10 @@ void PagesTest::fitWarnings_data()
     QTest::newRow("order 5 with 5 points") << "5" << "5" << "RB12_1" << "25" << false << true << "";
     QTest::newRow("negative order") << "5" << "-1" << "RB12_1" << "25" << false << true << "";
     QTest::newRow("count 0") << "0" << "0" << "RB12_1" << "25" << false << true << "";
-    QTest::newRow("zero points in log scale") << "6" << "2" << "RB12_2" << "25" << true << false << "";
-    QTest::newRow("zero points in scale 1") << "6" << "2" << "RB12_1" << "25" << false << false
-                                            << "Xtest = 25  =>  Y = 0        ";
+    QTest::newRow("zero point in log scale") << "6" << "2" << "RB12_2" << "25" << true << false << "";
+    // A sixth point at (0, 0): no logarithm, so scale 1 fits it with the five defaults.
+    QTest::newRow("zero point in scale 1") << "6" << "2" << "RB12_1" << "25" << false << false
+                                           << "Xtest = 25  =>  Y = 7.25     ";
     QTest::newRow("test value without a logarithm") << "5" << "2" << "RB12_2" << "0" << false << false
                                                     << "Xtest = 0  =>  Y = inf      ";
 }
@@ -325,21 +383,21 @@ void PagesTest::fitWarnings()
     QFETCH(QString, lastLine);
     open(*w, "CurveFit");
     if (count != "5")
-        ui->Edit12_N->setText(count);
-    ui->Edit12_Order->setText(order);
-    ui->Edit12_test->setText(xTest);
+        p12->Edit12_N->setText(count);
+    p12->Edit12_Order->setText(order);
+    p12->Edit12_test->setText(xTest);
     w->findChild<QRadioButton *>(button)->click();
     const QString report = runFit();
-    QCOMPARE(ui->Label12_err->isVisibleTo(ui->CurveFit12), logWarning);
-    QCOMPARE(ui->Label12_err2->isVisibleTo(ui->CurveFit12), orderWarning);
+    QCOMPARE(p12->Label12_err->isVisibleTo(p12->CurveFit12), logWarning);
+    QCOMPARE(p12->Label12_err2->isVisibleTo(p12->CurveFit12), orderWarning);
     QCOMPARE(report.split('\n').last(), lastLine);
     if (orderWarning || logWarning) {
         // Corrected input hides the warning and fits.
-        ui->RB12_1->click();
-        ui->Edit12_N->setText("5");
-        ui->Edit12_Order->setText("2");
+        p12->RB12_1->click();
+        p12->Edit12_N->setText("5");
+        p12->Edit12_Order->setText("2");
         QVERIFY(!runFit().isEmpty());
-        QVERIFY(!ui->Label12_err->isVisibleTo(ui->CurveFit12) && !ui->Label12_err2->isVisibleTo(ui->CurveFit12));
+        QVERIFY(!p12->Label12_err->isVisibleTo(p12->CurveFit12) && !p12->Label12_err2->isVisibleTo(p12->CurveFit12));
     }
 }
 

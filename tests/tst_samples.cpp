@@ -6,6 +6,7 @@
 // Pages left out, and why:
 //   11 (ConvertE): the form's samples carry four significant digits, the
 //      conversion writes six ("2.952" becomes "2.95232").
+#include "app/catalogue.h"
 #include "support/testsupport.h"
 
 #include <QLabel>
@@ -53,6 +54,8 @@ void SamplesTest::defaultsGiveSamples()
     QFETCH(QStringList, results);
     VCalculator &w = *built.window;
 
+    // The samples as the form sets them: the page built, not yet opened.
+    w.pageWidget(pageNumberOfCode(code));
     QStringList samples;
     const auto textOf = [&w](const QString &name) {
         if (auto *label = w.findChild<QLabel *>(name))

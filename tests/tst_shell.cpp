@@ -1,5 +1,9 @@
 // The main window: construction, the launcher, opening and closing pages and
 // the page indicator.
+#include "forms/pages/compon9.h"
+#include "forms/pages/converte11.h"
+#include "forms/pages/curvefit12.h"
+#include "forms/pages/weighave55.h"
 #include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
@@ -14,8 +18,14 @@ class ShellTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void construction();
+    void pagesAreBuiltOnFirstOpening();
+    void pagesOpenedTwiceAreBuiltAndConnectedOnce();
+    void everySlotHasItsWidget();
+    void inputsAreWired_data();
+    void inputsAreWired();
     void launcher_data();
     void launcher();
     void reopenMovesToFront();
@@ -30,11 +40,18 @@ private:
     VCalculator *w = nullptr;
 };
 
-void ShellTest::initTestCase()
+// Each test function has a window of its own.
+void ShellTest::init()
 {
     built = buildWindow();
     w = built.window.get();
     w->show();
+}
+
+void ShellTest::cleanup()
+{
+    w = nullptr;
+    built = {};
 }
 
 void ShellTest::construction()
@@ -45,13 +62,6 @@ void ShellTest::construction()
 
     QCOMPARE(statusText(*w), QStringLiteral("Page: -"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Spectrometric handbook of Vastrel"));
-    // Fresh data-window state.
-    QVERIFY(w->rowInputEnabled);
-    QCOMPARE(w->size12, 0);
-    QVERIFY(w->x12.empty() && w->y12.empty() && w->counts20.empty() && w->x55.empty());
-    QCOMPARE(w->firstRow12, 1);
-    QCOMPARE(w->start20, 1);
-    QVERIFY(w->negativeEnergy22 && w->rangeError21);
     // The launcher: 57 buttons in launcher order; the tool bar's two actions.
     const auto buttons = w->ui->scrollContents->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), ProgramCount);
@@ -61,6 +71,109 @@ void ShellTest::construction()
     QCOMPARE(w->ui->actionList_program->text(), QStringLiteral("List of programs"));
     QCOMPARE(w->ui->actionAbout->text(), QStringLiteral("About"));
     QVERIFY(!w->ui->mainToolBar->isMovable());
+}
+
+// Nothing of a page exists before it is first opened; opening builds that page only.
+void ShellTest::pagesAreBuiltOnFirstOpening()
+{
+    for (const Program &p : programCatalogue)
+        QVERIFY2(!w->isPageBuilt(p.page), p.code);
+    QCOMPARE(w->findChildren<QLineEdit *>().size(), 0);
+    QCOMPARE(w->findChildren<QLabel *>().size(), 0);
+    QCOMPARE(w->findChildren<QTextBrowser *>().size(), 0);
+    QCOMPARE(w->findChildren<QRadioButton *>().size(), 0);
+    QCOMPARE(w->findChildren<QGroupBox *>().size(), 0);
+    QCOMPARE(w->ui->tabWidget->count(), 0);
+
+    open(*w, "Compton");
+    for (const Program &p : programCatalogue)
+        QCOMPARE(w->isPageBuilt(p.page), p.page == 9);
+    QVERIFY(w->findChild<QLineEdit *>("Edit9_E"));
+    QVERIFY(!w->findChild<QLineEdit *>("Edit11_1"));
+}
+
+// Every page opened, closed, opened again and closed: built once, its slots
+// connected once, its first run made on each opening, no connection warning.
+void ShellTest::pagesOpenedTwiceAreBuiltAndConnectedOnce()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName|No matching signal")));
+    QTabWidget *tabs = w->ui->tabWidget;
+    std::vector<QWidget *> firstBuilt;
+    for (const Program &p : programCatalogue) {
+        open(*w, QString::fromLatin1(p.code));
+        firstBuilt.push_back(tabs->widget(0));
+        emit tabs->tabCloseRequested(0);
+    }
+    for (std::size_t i = 0; i < programCatalogue.size(); ++i) {
+        open(*w, QString::fromLatin1(programCatalogue[i].code));
+        QCOMPARE(tabs->widget(0), firstBuilt[i]);
+        emit tabs->tabCloseRequested(0);
+    }
+    QCOMPARE(tabs->count(), 0);
+    const auto &made = w->ui->connections();
+    QSet<QPair<QString, QByteArray>> distinct;
+    for (const form::NamedConnection &c : made)
+        distinct.insert({c.object, c.slot});
+    QCOMPARE(distinct.size(), qsizetype(made.size()));
+    // One click, one run: a page connected twice would scroll two rows.
+    open(*w, "CurveFit");
+    QCOMPARE(w->size12, 5); // the first run filled the default points
+    QCOMPARE(w->firstRow12, 1);
+    QTest::mouseClick(w->page<Ui_CurveFit12>().BitBtn12_down, Qt::LeftButton);
+    QCOMPARE(w->firstRow12, 2);
+    // Page 11's first run on a later opening too: it runs the keV button's
+    // slot, which leaves the field of another chosen unit read-only.
+    w->page<Ui_ConvertE11>().RB11_4->click();
+    QVERIFY(!w->page<Ui_ConvertE11>().Edit11_4->isReadOnly());
+    open(*w, "ConvertE");
+    QVERIFY(w->page<Ui_ConvertE11>().Edit11_4->isReadOnly());
+}
+
+// Once every page is built, each "on_<object>_<signal>" slot of the window
+// listens to its widget: a renamed widget or a mistyped slot fails here.
+void ShellTest::everySlotHasItsWidget()
+{
+    buildAllPages(*w);
+    QSet<QByteArray> connected;
+    for (const form::NamedConnection &c : w->ui->connections())
+        connected.insert(c.slot);
+    const QMetaObject *mo = w->metaObject();
+    int named = 0;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QByteArray slot = mo->method(i).methodSignature();
+        if (!slot.startsWith("on_"))
+            continue;
+        ++named;
+        QVERIFY2(connected.contains(slot), slot.constData());
+    }
+    QCOMPARE(connected.size(), named);
+}
+
+// The inputs each computing page listens to, by page.
+void ShellTest::inputsAreWired_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("9") << 9 << QStringList{"Edit9_E", "Edit9_theta"};
+    QStringList page11;
+    for (int k = 1; k <= 10; ++k)
+        page11 << QStringLiteral("Edit11_%1").arg(k) << QStringLiteral("RB11_%1").arg(k);
+    QTest::newRow("11") << 11 << page11;
+    QTest::newRow("12") << 12
+                        << QStringList{"Edit12_N", "Edit12_x1", "Edit12_y1", "Edit12_x2", "Edit12_y2", "Edit12_x3",
+                                       "Edit12_y3", "BitBtn12_up", "BitBtn12_down", "Button12_Calculate"};
+}
+
+void ShellTest::inputsAreWired()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, inputs);
+    w->pageWidget(page);
+    QSet<QString> listened;
+    for (const form::NamedConnection &c : w->ui->connections())
+        listened.insert(c.object);
+    for (const QString &input : inputs)
+        QVERIFY2(listened.contains(input), qPrintable(input));
 }
 
 void ShellTest::launcher_data()
@@ -112,15 +225,17 @@ void ShellTest::launcher()
 void ShellTest::reopenMovesToFront()
 {
     QTabWidget *tabs = w->ui->tabWidget;
-    QCOMPARE(tabs->count(), ProgramCount); // every page opened once by the launcher test
+    for (const Program &p : programCatalogue)
+        open(*w, QString::fromLatin1(p.code));
+    QCOMPARE(tabs->count(), ProgramCount);
     open(*w, "Compton");
     QCOMPARE(tabs->count(), ProgramCount);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Compton"));
-    QCOMPARE(tabs->widget(0), w->ui->Compon9);
+    QCOMPARE(tabs->widget(0), w->page<Ui_Compon9>().Compon9);
     QCOMPARE(statusText(*w), QStringLiteral("Page: 9 (Compton)"));
     int seen = 0;
     for (int i = 0; i < tabs->count(); ++i)
-        seen += tabs->widget(i) == w->ui->Compon9;
+        seen += tabs->widget(i) == w->page<Ui_Compon9>().Compon9;
     QCOMPARE(seen, 1);
 }
 
@@ -132,16 +247,19 @@ void ShellTest::closeAndReopen()
     const int count = tabs->count();
     emit tabs->tabCloseRequested(0);
     QCOMPARE(tabs->count(), count - 1);
-    QCOMPARE(tabs->indexOf(w->ui->WeighAve55), -1);
+    QCOMPARE(tabs->indexOf(w->page<Ui_WeighAve55>().WeighAve55), -1);
     // A closed page stays in the window and comes back as it was.
-    QCOMPARE(w->ui->WeighAve55->window(), static_cast<QWidget *>(w));
+    QCOMPARE(w->page<Ui_WeighAve55>().WeighAve55->window(), static_cast<QWidget *>(w));
     open(*w, "WeighAve");
-    QCOMPARE(tabs->widget(0), w->ui->WeighAve55);
+    QCOMPARE(tabs->widget(0), w->page<Ui_WeighAve55>().WeighAve55);
 }
 
 void ShellTest::closingLastTab()
 {
     QTabWidget *tabs = w->ui->tabWidget;
+    open(*w, "Act");
+    open(*w, "Compton");
+    open(*w, "Z_eff");
     while (tabs->count() > 1)
         emit tabs->tabCloseRequested(tabs->count() - 1);
     emit tabs->tabCloseRequested(0);
@@ -172,13 +290,26 @@ void ShellTest::titleIsNotSubstitutedTwice()
 
 void ShellTest::page11ListsFollowTheWindow()
 {
+    for (int k = 0; k < 10; ++k)
+        QVERIFY(!Edit11_list[k] && !RB11_list[k]); // page 11 not built yet
+    {
+        // Another window that builds page 11 and goes: the lists go with it.
+        Built other = buildWindow();
+        other.window->pageWidget(11);
+        QVERIFY(Edit11_list[0] && Edit11_list[0]->window() == other.window.get());
+    }
+    QVERIFY(!Edit11_list[0]);
+    open(*w, "ConvertE");
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(Edit11_list[k], w->ui->ConvertE11->findChild<QLineEdit *>(QStringLiteral("Edit11_%1").arg(k + 1)));
-        QCOMPARE(RB11_list[k], w->ui->ConvertE11->findChild<QRadioButton *>(QStringLiteral("RB11_%1").arg(k + 1)));
+        QCOMPARE(Edit11_list[k], w->page<Ui_ConvertE11>().ConvertE11->findChild<QLineEdit *>(QStringLiteral("Edit11_%1").arg(k + 1)));
+        QCOMPARE(RB11_list[k], w->page<Ui_ConvertE11>().ConvertE11->findChild<QRadioButton *>(QStringLiteral("RB11_%1").arg(k + 1)));
     }
     {
+        // A window whose page 11 was never built leaves this window's lists alone.
         Built other = buildWindow();
     }
+    QVERIFY(Edit11_list[9] && RB11_list[9]);
+    cleanup();
     for (int k = 0; k < 10; ++k)
         QVERIFY(!Edit11_list[k] && !RB11_list[k]);
 }

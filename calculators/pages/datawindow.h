@@ -1,6 +1,10 @@
 // The data windows of pages 12, 20, 21, 22, 25 and 55: three visible rows over
-// a longer list held by the main window, scrolled one entry at a time.
+// a longer list held by the main window, scrolled one entry at a time. Each
+// page writes and reads its own rows; this piece keeps the rules they share.
 #pragma once
+
+#include <initializer_list>
+#include <vector>
 
 namespace datawindow {
 
@@ -24,18 +28,34 @@ inline bool scrollDown(int &first, int highest)
     return true;
 }
 
+// A new count never loses what was typed: the columns (a page's parallel
+// lists) only grow, so lowering the count hides the entries beyond it and
+// raising it shows them again. Entries the list never held are made by
+// `fill(column, index)` (index from 0). The page's count cap bounds the growth.
+template <class Fill> void keepEntries(std::initializer_list<std::vector<double> *> columns, int count, Fill fill)
+{
+    int column = 0;
+    for (std::vector<double> *list : columns) {
+        for (int i = static_cast<int>(list->size()); i < count; ++i)
+            list->push_back(fill(column, i));
+        ++column;
+    }
+}
+
 // While a page rewrites its rows the rows' own slots must store nothing: the
-// shared flag is down for the lifetime of this guard.
+// shared flag is down for the lifetime of this guard, which then restores what
+// it found, so a redraw inside a redraw leaves the flag down for the outer one.
 class Rewrite
 {
 public:
-    explicit Rewrite(bool &rowInputEnabled) : flag(rowInputEnabled) { flag = false; }
-    ~Rewrite() { flag = true; }
+    explicit Rewrite(bool &rowInputEnabled) : flag(rowInputEnabled), before(rowInputEnabled) { flag = false; }
+    ~Rewrite() { flag = before; }
     Rewrite(const Rewrite &) = delete;
     Rewrite &operator=(const Rewrite &) = delete;
 
 private:
     bool &flag;
+    const bool before;
 };
 
 } // namespace datawindow

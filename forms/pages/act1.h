@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Act1 {
+struct Ui_Act1 : form::PageForm {
+    static constexpr int PageNumber = 1;
+
     QWidget *Act1;
     QGridLayout *gridLayout_93;
     QTextBrowser *Memo1;
@@ -40,6 +42,6 @@ struct Ui_Act1 {
     QLabel *Label1_24;
     QLabel *Label1_dps;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

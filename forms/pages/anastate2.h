@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_AnaState2 {
+struct Ui_AnaState2 : form::PageForm {
+    static constexpr int PageNumber = 2;
+
     QWidget *AnaState2;
     QGridLayout *gridLayout_94;
     QTextBrowser *Memo2;
@@ -28,6 +30,6 @@ struct Ui_AnaState2 {
     QLabel *Label2_8;
     QLabel *Label2_7;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

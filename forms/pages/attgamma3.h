@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_AttGamma3 {
+struct Ui_AttGamma3 : form::PageForm {
+    static constexpr int PageNumber = 3;
+
     QWidget *AttGamma3;
     QGridLayout *gridLayout_95;
     QHBoxLayout *horizontalLayout_12;
@@ -45,6 +47,6 @@ struct Ui_AttGamma3 {
     QTextBrowser *Memo3;
     QLabel *Label3_LowEnergy;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Barrier4 {
+struct Ui_Barrier4 : form::PageForm {
+    static constexpr int PageNumber = 4;
+
     QWidget *Barrier4;
     QGridLayout *gridLayout_96;
     QTextBrowser *Memo4;
@@ -34,6 +36,6 @@ struct Ui_Barrier4 {
     QLabel *Label4_ir;
     QLabel *Label4_hd;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

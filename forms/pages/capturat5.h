@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_CaptuRat5 {
+struct Ui_CaptuRat5 : form::PageForm {
+    static constexpr int PageNumber = 5;
+
     QWidget *CaptuRat5;
     QGridLayout *gridLayout_97;
     QTextBrowser *Memo5;
@@ -25,6 +27,6 @@ struct Ui_CaptuRat5 {
     QLabel *Label5_c4;
     QLabel *Label5_c5;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ChrgStat6 {
+struct Ui_ChrgStat6 : form::PageForm {
+    static constexpr int PageNumber = 6;
+
     QWidget *ChrgStat6;
     QGridLayout *gridLayout_98;
     QTextBrowser *Memo6;
@@ -20,6 +22,6 @@ struct Ui_ChrgStat6 {
     QLineEdit *Edit6_Z1;
     QLabel *Label6_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Clebsch7 {
+struct Ui_Clebsch7 : form::PageForm {
+    static constexpr int PageNumber = 7;
+
     QWidget *Clebsch7;
     QGridLayout *gridLayout_103;
     QTextBrowser *Memo7;
@@ -24,6 +26,6 @@ struct Ui_Clebsch7 {
     QLabel *Label7_7;
     QLabel *Label7_C;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_CompNucl8 {
+struct Ui_CompNucl8 : form::PageForm {
+    static constexpr int PageNumber = 8;
+
     QWidget *CompNucl8;
     QGridLayout *gridLayout_104;
     QTextBrowser *Memo8;
@@ -31,6 +33,6 @@ struct Ui_CompNucl8 {
     QLabel *Static8_excitation;
     QLabel *Static8_6;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Compon9 {
+struct Ui_Compon9 : form::PageForm {
+    static constexpr int PageNumber = 9;
+
     QWidget *Compon9;
     QGridLayout *gridLayout_105;
     QGridLayout *gridLayout_3;
@@ -23,6 +25,6 @@ struct Ui_Compon9 {
     QLabel *Label9_compton;
     QLabel *Label9_angle;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ConvertE11 {
+struct Ui_ConvertE11 : form::PageForm {
+    static constexpr int PageNumber = 11;
+
     QWidget *ConvertE11;
     QGridLayout *gridLayout_111;
     QGridLayout *gridLayout_107;
@@ -34,6 +36,6 @@ struct Ui_ConvertE11 {
     QLineEdit *Edit11_5;
     QLabel *label_rg11_3;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

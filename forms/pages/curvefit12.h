@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_CurveFit12 {
+struct Ui_CurveFit12 : form::PageForm {
+    static constexpr int PageNumber = 12;
+
     QWidget *CurveFit12;
     QGridLayout *gridLayout_112;
     QVBoxLayout *verticalLayout_15;
@@ -45,6 +47,6 @@ struct Ui_CurveFit12 {
     QLabel *Label12_test;
     QLineEdit *Edit12_test;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Doppler13 {
+struct Ui_Doppler13 : form::PageForm {
+    static constexpr int PageNumber = 13;
+
     QWidget *Doppler13;
     QGridLayout *gridLayout_113;
     QTextBrowser *Memo13;
@@ -50,6 +52,6 @@ struct Ui_Doppler13 {
     QLabel *Static13_9;
     QLabel *Static13_11;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ElecStop14 {
+struct Ui_ElecStop14 : form::PageForm {
+    static constexpr int PageNumber = 14;
+
     QWidget *ElecStop14;
     QGridLayout *gridLayout_114;
     QTextBrowser *Memo14;
@@ -33,6 +35,6 @@ struct Ui_ElecStop14 {
     QLabel *Static14_dE;
     QLabel *Static14_9;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Electron15 {
+struct Ui_Electron15 : form::PageForm {
+    static constexpr int PageNumber = 15;
+
     QWidget *Electron15;
     QGridLayout *gridLayout_115;
     QTextBrowser *Memo15;
@@ -31,6 +33,6 @@ struct Ui_Electron15 {
     QLabel *Static15_R99;
     QLabel *Static15_8;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Elem16 {
+struct Ui_Elem16 : form::PageForm {
+    static constexpr int PageNumber = 16;
+
     QWidget *Elem16;
     QGridLayout *gridLayout_28;
     QTextBrowser *Memo16;
@@ -40,6 +42,6 @@ struct Ui_Elem16 {
     QLabel *Static16_08;
     QLabel *Static16_28;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_EtoPos17 {
+struct Ui_EtoPos17 : form::PageForm {
+    static constexpr int PageNumber = 17;
+
     QWidget *EtoPos17;
     QGridLayout *gridLayout_117;
     QTextBrowser *Memo17;
@@ -18,6 +20,6 @@ struct Ui_EtoPos17 {
     QLabel *Static17_2;
     QLabel *Static17_EC;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

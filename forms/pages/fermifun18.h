@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_FermiFun18 {
+struct Ui_FermiFun18 : form::PageForm {
+    static constexpr int PageNumber = 18;
+
     QWidget *FermiFun18;
     QGridLayout *gridLayout_119;
     QTextBrowser *Memo18;
@@ -18,6 +20,6 @@ struct Ui_FermiFun18 {
     QLabel *Static18_M;
     QLabel *Static18_1;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

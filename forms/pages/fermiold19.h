@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_FermiOld19 {
+struct Ui_FermiOld19 : form::PageForm {
+    static constexpr int PageNumber = 19;
+
     QWidget *FermiOld19;
     QGridLayout *gridLayout_120;
     QTextBrowser *Memo19;
@@ -18,6 +20,6 @@ struct Ui_FermiOld19 {
     QLabel *Static19_M_2;
     QLabel *Static19_1;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_FK_Energ20 {
+struct Ui_FK_Energ20 : form::PageForm {
+    static constexpr int PageNumber = 20;
+
     QWidget *FK_Energ20;
     QGridLayout *gridLayout_172;
     QGridLayout *gridLayout_121;
@@ -49,6 +51,6 @@ struct Ui_FK_Energ20 {
     QLabel *Label20_err1;
     QTextBrowser *Memo20;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

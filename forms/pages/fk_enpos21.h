@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_FK_EnPos21 {
+struct Ui_FK_EnPos21 : form::PageForm {
+    static constexpr int PageNumber = 21;
+
     QWidget *FK_EnPos21;
     QGridLayout *gridLayout_174;
     QTextBrowser *Memo21;
@@ -49,6 +51,6 @@ struct Ui_FK_EnPos21 {
     QLabel *Static21_e2;
     QLabel *Label21_err1;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

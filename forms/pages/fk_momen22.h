@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_FK_Momen22 {
+struct Ui_FK_Momen22 : form::PageForm {
+    static constexpr int PageNumber = 22;
+
     QWidget *FK_Momen22;
     QGridLayout *gridLayout_176;
     QGridLayout *gridLayout_124;
@@ -49,6 +51,6 @@ struct Ui_FK_Momen22 {
     QLabel *Label22_err1;
     QTextBrowser *Memo22;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_GammaFun23 {
+struct Ui_GammaFun23 : form::PageForm {
+    static constexpr int PageNumber = 23;
+
     QWidget *GammaFun23;
     QGridLayout *gridLayout_125;
     QTextBrowser *Memo23;
@@ -17,6 +19,6 @@ struct Ui_GammaFun23 {
     QLabel *Label23_4;
     QLabel *Static23_gamma;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

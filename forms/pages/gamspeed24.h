@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_GamSpeed24 {
+struct Ui_GamSpeed24 : form::PageForm {
+    static constexpr int PageNumber = 24;
+
     QWidget *GamSpeed24;
     QGridLayout *gridLayout_126;
     QTextBrowser *Memo24;
@@ -60,6 +62,6 @@ struct Ui_GamSpeed24 {
     QLabel *Static24_G;
     QLabel *Static24_T;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_HalfLife25 {
+struct Ui_HalfLife25 : form::PageForm {
+    static constexpr int PageNumber = 25;
+
     QWidget *HalfLife25;
     QGridLayout *gridLayout_127;
     QTextBrowser *Memo25;
@@ -56,6 +58,6 @@ struct Ui_HalfLife25 {
     QLabel *label_5;
     QLabel *Label25_warn;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

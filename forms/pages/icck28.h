@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ICCK28 {
+struct Ui_ICCK28 : form::PageForm {
+    static constexpr int PageNumber = 28;
+
     QWidget *ICCK28;
     QGridLayout *gridLayout_129;
     QTextBrowser *Memo28;
@@ -31,6 +33,6 @@ struct Ui_ICCK28 {
     QLabel *Label28_9;
     QLabel *Label28_warn2;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ICCTot29 {
+struct Ui_ICCTot29 : form::PageForm {
+    static constexpr int PageNumber = 29;
+
     QWidget *ICCTot29;
     QGridLayout *gridLayout_177;
     QGridLayout *gridLayout_30;
@@ -31,6 +33,6 @@ struct Ui_ICCTot29 {
     QLabel *Label29_warn2;
     QLabel *Label29_warn;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_IgFT_bet31 {
+struct Ui_IgFT_bet31 : form::PageForm {
+    static constexpr int PageNumber = 31;
+
     QWidget *IgFT_bet31;
     QGridLayout *gridLayout_185;
     QTextBrowser *Memo31;
@@ -34,6 +36,6 @@ struct Ui_IgFT_bet31 {
     QLabel *Label31_ft;
     QLabel *Label31_warn;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

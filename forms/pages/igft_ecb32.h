@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_IgFT_EcB32 {
+struct Ui_IgFT_EcB32 : form::PageForm {
+    static constexpr int PageNumber = 32;
+
     QWidget *IgFT_EcB32;
     QGridLayout *gridLayout_186;
     QTextBrowser *Memo32;
@@ -36,6 +38,6 @@ struct Ui_IgFT_EcB32 {
     QRadioButton *RB32_m;
     QRadioButton *RB32_s;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Ion30 {
+struct Ui_Ion30 : form::PageForm {
+    static constexpr int PageNumber = 30;
+
     QWidget *Ion30;
     QGridLayout *gridLayout_131;
     QTextBrowser *Memo30;
@@ -28,6 +30,6 @@ struct Ui_Ion30 {
     QLabel *Label30_Brho;
     QLabel *Label30_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

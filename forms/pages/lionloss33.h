@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_LIonLoss33 {
+struct Ui_LIonLoss33 : form::PageForm {
+    static constexpr int PageNumber = 33;
+
     QWidget *LIonLoss33;
     QGridLayout *gridLayout_134;
     QTextBrowser *Memo33;
@@ -36,6 +38,6 @@ struct Ui_LIonLoss33 {
     QRadioButton *RB33_4He;
     QLabel *Label33_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_LIonStop34 {
+struct Ui_LIonStop34 : form::PageForm {
+    static constexpr int PageNumber = 34;
+
     QWidget *LIonStop34;
     QGridLayout *gridLayout_178;
     QTextBrowser *Memo34;
@@ -40,6 +42,6 @@ struct Ui_LIonStop34 {
     QRadioButton *RB34_3He;
     QRadioButton *RB34_4He;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_LIonTran35 {
+struct Ui_LIonTran35 : form::PageForm {
+    static constexpr int PageNumber = 35;
+
     QWidget *LIonTran35;
     QGridLayout *gridLayout_179;
     QTextBrowser *Memo35;
@@ -32,6 +34,6 @@ struct Ui_LIonTran35 {
     QLabel *Static35_6;
     QLabel *Label35_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_LIStop36 {
+struct Ui_LIStop36 : form::PageForm {
+    static constexpr int PageNumber = 36;
+
     QWidget *LIStop36;
     QGridLayout *gridLayout_180;
     QTextBrowser *Memo36;
@@ -36,6 +38,6 @@ struct Ui_LIStop36 {
     QRadioButton *RB36_4He;
     QLabel *Label36_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Metag38 {
+struct Ui_Metag38 : form::PageForm {
+    static constexpr int PageNumber = 38;
+
     QWidget *Metag38;
     QGridLayout *gridLayout_138;
     QTextBrowser *Memo38;
@@ -21,6 +23,6 @@ struct Ui_Metag38 {
     QLabel *Label38_fiss_4;
     QLabel *Label38_T;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Monopole39 {
+struct Ui_Monopole39 : form::PageForm {
+    static constexpr int PageNumber = 39;
+
     QWidget *Monopole39;
     QGridLayout *gridLayout_139;
     QTextBrowser *Memo39;
@@ -36,6 +38,6 @@ struct Ui_Monopole39 {
     QLabel *Label39_RB;
     QLabel *Label39_XB;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

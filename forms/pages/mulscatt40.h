@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_MulScatt40 {
+struct Ui_MulScatt40 : form::PageForm {
+    static constexpr int PageNumber = 40;
+
     QWidget *MulScatt40;
     QGridLayout *gridLayout_140;
     QTextBrowser *Memo40;
@@ -26,6 +28,6 @@ struct Ui_MulScatt40 {
     QLineEdit *Edit40_Q;
     QLineEdit *Edit40_A;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_NegaShap41 {
+struct Ui_NegaShap41 : form::PageForm {
+    static constexpr int PageNumber = 41;
+
     QWidget *NegaShap41;
     QGridLayout *gridLayout_141;
     QTextBrowser *Memo41;
@@ -17,6 +19,6 @@ struct Ui_NegaShap41 {
     QLineEdit *Edit41_N;
     QTextBrowser *Memo41_2;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

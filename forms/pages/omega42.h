@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Omega42 {
+struct Ui_Omega42 : form::PageForm {
+    static constexpr int PageNumber = 42;
+
     QWidget *Omega42;
     QGridLayout *gridLayout_142;
     QTextBrowser *Memo42;
@@ -28,6 +30,6 @@ struct Ui_Omega42 {
     QLabel *Label42_o4;
     QLabel *Label42_o5;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_OmegaGen43 {
+struct Ui_OmegaGen43 : form::PageForm {
+    static constexpr int PageNumber = 43;
+
     QWidget *OmegaGen43;
     QGridLayout *gridLayout_143;
     QTextBrowser *Memo43;
@@ -28,6 +30,6 @@ struct Ui_OmegaGen43 {
     QLabel *Label43_o4;
     QLabel *Label43_o5;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_OmegaIPF44 {
+struct Ui_OmegaIPF44 : form::PageForm {
+    static constexpr int PageNumber = 44;
+
     QWidget *OmegaIPF44;
     QGridLayout *gridLayout_154;
     QTextBrowser *Memo44;
@@ -22,6 +24,6 @@ struct Ui_OmegaIPF44 {
     QLabel *Label44_warn;
     QLabel *Label44_warn2;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_PosiShap45 {
+struct Ui_PosiShap45 : form::PageForm {
+    static constexpr int PageNumber = 45;
+
     QWidget *PosiShap45;
     QGridLayout *gridLayout_59;
     QTextBrowser *Memo45;
@@ -17,6 +19,6 @@ struct Ui_PosiShap45 {
     QLabel *Label45_3;
     QLineEdit *Edit45_N;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_QuickRan46 {
+struct Ui_QuickRan46 : form::PageForm {
+    static constexpr int PageNumber = 46;
+
     QWidget *QuickRan46;
     QGridLayout *gridLayout_156;
     QTextBrowser *Memo46;
@@ -20,6 +22,6 @@ struct Ui_QuickRan46 {
     QLabel *Static46_Rex;
     QLabel *Static46_R99;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Qvalues47 {
+struct Ui_Qvalues47 : form::PageForm {
+    static constexpr int PageNumber = 47;
+
     QWidget *Qvalues47;
     QGridLayout *gridLayout_55;
     QTextBrowser *Memo47;
@@ -30,6 +32,6 @@ struct Ui_Qvalues47 {
     QLabel *Label47_10;
     QLabel *Label47_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Reaction48 {
+struct Ui_Reaction48 : form::PageForm {
+    static constexpr int PageNumber = 48;
+
     QWidget *Reaction48;
     QGridLayout *gridLayout_57;
     QTextBrowser *Memo48;
@@ -36,6 +38,6 @@ struct Ui_Reaction48 {
     QLabel *Label48_21;
     QLabel *Label48_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -4,7 +4,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Recoil49 {
+struct Ui_Recoil49 : form::PageForm {
+    static constexpr int PageNumber = 49;
+
     QWidget *Recoil49;
     QGridLayout *gridLayout_159;
     QTextBrowser *Memo49;
@@ -34,6 +36,6 @@ struct Ui_Recoil49 {
     QLabel *Label49_R2;
     QLabel *Label49_w3;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

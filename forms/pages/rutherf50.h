@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Rutherf50 {
+struct Ui_Rutherf50 : form::PageForm {
+    static constexpr int PageNumber = 50;
+
     QWidget *Rutherf50;
     QGridLayout *gridLayout_160;
     QTextBrowser *Memo50;
@@ -26,6 +28,6 @@ struct Ui_Rutherf50 {
     QLabel *Label50_8;
     QLabel *Label50_rec;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

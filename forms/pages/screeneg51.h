@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Screeneg51 {
+struct Ui_Screeneg51 : form::PageForm {
+    static constexpr int PageNumber = 51;
+
     QWidget *Screeneg51;
     QGridLayout *gridLayout_184;
     QTextBrowser *Memo51;
@@ -17,6 +19,6 @@ struct Ui_Screeneg51 {
     QLabel *Label51_4;
     QLabel *Label51_C;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

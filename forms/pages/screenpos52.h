@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_ScreenPos52 {
+struct Ui_ScreenPos52 : form::PageForm {
+    static constexpr int PageNumber = 52;
+
     QWidget *ScreenPos52;
     QGridLayout *gridLayout_182;
     QTextBrowser *Memo52;
@@ -17,6 +19,6 @@ struct Ui_ScreenPos52 {
     QLabel *Label52_4;
     QLabel *Label52_C;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_SolidAng53 {
+struct Ui_SolidAng53 : form::PageForm {
+    static constexpr int PageNumber = 53;
+
     QWidget *SolidAng53;
     QGridLayout *gridLayout_170;
     QTextBrowser *Memo53;
@@ -36,6 +38,6 @@ struct Ui_SolidAng53 {
     QLabel *Label53_P;
     QLabel *Label53_4;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

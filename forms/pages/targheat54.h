@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_TargHeat54 {
+struct Ui_TargHeat54 : form::PageForm {
+    static constexpr int PageNumber = 54;
+
     QWidget *TargHeat54;
     QGridLayout *gridLayout_166;
     QTextBrowser *Memo54;
@@ -48,6 +50,6 @@ struct Ui_TargHeat54 {
     QPushButton *Button54_table;
     QLabel *Label54_31;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

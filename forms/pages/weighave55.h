@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_WeighAve55 {
+struct Ui_WeighAve55 : form::PageForm {
+    static constexpr int PageNumber = 55;
+
     QWidget *WeighAve55;
     QGridLayout *gridLayout_165;
     QTextBrowser *Memo55;
@@ -35,6 +37,6 @@ struct Ui_WeighAve55 {
     QLabel *Label55_Error;
     QLabel *Label55_ErrorP;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

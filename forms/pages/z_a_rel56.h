@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Z_A_rel56 {
+struct Ui_Z_A_rel56 : form::PageForm {
+    static constexpr int PageNumber = 56;
+
     QWidget *Z_A_rel56;
     QGridLayout *gridLayout_163;
     QTextBrowser *Memo56;
@@ -13,6 +15,6 @@ struct Ui_Z_A_rel56 {
     QLabel *Label56_2;
     QLabel *Label56_A;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

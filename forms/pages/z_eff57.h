@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Z_eff57 {
+struct Ui_Z_eff57 : form::PageForm {
+    static constexpr int PageNumber = 57;
+
     QWidget *Z_eff57;
     QGridLayout *gridLayout_162;
     QTextBrowser *Memo57;
@@ -28,6 +30,6 @@ struct Ui_Z_eff57 {
     QLabel *Label57_4;
     QLabel *Label57_Zeff;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -3,7 +3,9 @@
 
 #include "forms/roles.h"
 
-struct Ui_Z_per_A58 {
+struct Ui_Z_per_A58 : form::PageForm {
+    static constexpr int PageNumber = 58;
+
     QWidget *Z_per_A58;
     QGridLayout *gridLayout_87;
     QTextBrowser *Memo58;
@@ -15,6 +17,6 @@ struct Ui_Z_per_A58 {
     QLabel *Label58_3;
     QLabel *Label58_ZA;
 
-    QWidget *setupPage(form::PageBuilder &b);
-    void focusStretch(form::FocusChain &chain) const;
+    QWidget *setupPage(form::PageBuilder &b) override;
+    void focusStretch(form::FocusChain &chain) const override;
 };

@@ -1,5 +1,6 @@
 #include "support/testsupport.h"
 
+#include "app/catalogue.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QLayout>
@@ -20,15 +21,23 @@ void record(QtMsgType type, const QMessageLogContext &, const QString &message)
 }
 } // namespace
 
-Built buildWindow()
+Built buildWindow(Pages pages)
 {
     Built built;
     recorded = &built.warnings;
     const QtMessageHandler previous = qInstallMessageHandler(record);
     built.window = std::make_unique<VCalculator>();
+    if (pages == Pages::AllPages)
+        buildAllPages(*built.window);
     qInstallMessageHandler(previous);
     recorded = nullptr;
     return built;
+}
+
+void buildAllPages(VCalculator &window)
+{
+    for (const Program &program : programCatalogue)
+        window.pageWidget(program.page);
 }
 
 QPushButton *launcherButton(VCalculator &window, const QString &code)

@@ -12,12 +12,17 @@
 
 namespace testsupport {
 
-// Builds the main window and records every warning printed meanwhile.
+// Builds the main window and records every warning printed meanwhile. With
+// `AllPages` every page is built too, as opening each would, none opened.
+enum class Pages { OnOpening, AllPages };
 struct Built {
     std::unique_ptr<VCalculator> window;
     QStringList warnings;
 };
-Built buildWindow();
+Built buildWindow(Pages pages = Pages::OnOpening);
+
+// Builds every page of the window, as opening each would, without opening any.
+void buildAllPages(VCalculator &window);
 
 // The launcher button of a code name, or null.
 QPushButton *launcherButton(VCalculator &window, const QString &code);

@@ -1,15 +1,14 @@
-// Pages of electrons: energy, momentum and velocity units.
+// Page 11 ("ConvertE"): electron energy, momentum and velocity units.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/physics/electrons.h"
-#include "forms/ui_vcalculator.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
 int RBindex11 = 0;
 
-// Page 11: the checked unit's field is the input, the nine others show it converted.
+// The checked unit's field is the input, the nine others show it converted.
 
 void VCalculator::RB11_Click(int RBindex)
 {
