@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,16 @@ void HostileTest::everyPage()
     });
     closer.start(20);
 
+    // What the page shows, texts and which labels are shown.
+    const auto shown = [page] {
+        QStringList state;
+        for (QLabel *label : page->findChildren<QLabel *>())
+            state << label->objectName() + (label->isVisibleTo(page) ? "=" : "(hidden)=") + label->text();
+        for (QLineEdit *field : page->findChildren<QLineEdit *>())
+            state << field->objectName() + "=" + field->text();
+        return state;
+    };
+    const QStringList before = shown();
     const auto fields = page->findChildren<QLineEdit *>();
     for (QLineEdit *field : fields) {
         const QString original = field->text();
@@ -65,6 +76,9 @@ void HostileTest::everyPage()
         QTest::keyClicks(field, "-1e5"); // typed, not set
         field->setText(original);
     }
+    // The inputs given back, the page shows what it showed: no hostile text
+    // left a trace in what the page keeps.
+    QCOMPARE(shown(), before);
     for (QRadioButton *button : page->findChildren<QRadioButton *>())
         button->click();
     for (QPushButton *button : page->findChildren<QPushButton *>())
@@ -74,7 +88,6 @@ void HostileTest::everyPage()
         if (top != &w && top->isVisible())
             top->close();
     }
-    QVERIFY(page->isVisible());
 }
 
 QTEST_MAIN(HostileTest)

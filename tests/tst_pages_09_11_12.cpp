@@ -295,16 +295,21 @@ void PagesTest::dataWindowCountIsCapped()
 
 QString PagesTest::runFit()
 {
+    // The dialog is read and closed from the timer; the comparisons come after,
+    // so a failing one never leaves the modal dialog open.
     QString report;
-    QTimer::singleShot(0, [&report] {
+    QString title;
+    QTimer::singleShot(0, [&report, &title] {
         if (auto *dialog = qobject_cast<CurveFitResult *>(QApplication::activeModalWidget())) {
             report = dialog->ui->Memo1->toPlainText();
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Results"));
+            title = dialog->windowTitle();
             dialog->close();
         }
     });
     p12->Button12_Calculate->click();
     QCoreApplication::processEvents(); // the timer, when no dialog ran
+    if (!report.isEmpty() && title != QLatin1String("Results"))
+        return QStringLiteral("<dialog titled %1>").arg(title);
     return report;
 }
 
