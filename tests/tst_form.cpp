@@ -23,6 +23,10 @@ private slots:
     void helpDocument();
     void roleSettings();
     void smallPages();
+    void focusStretch_data();
+    void focusStretch();
+    void hiddenOnOpening_data();
+    void hiddenOnOpening();
 
 private:
     Built built;
@@ -133,6 +137,185 @@ void FormTest::smallPages()
     QVERIFY(w.page<Ui_MathPack37>().Label29->text().contains("Under construction !"));
     // Page 27 builds its recommendation before its help browser.
     QCOMPARE(w.page<Ui_HIonStop27>().gridLayout_128->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(w.page<Ui_HIonStop27>().Memo27));
+}
+
+// Each page's stretch of the one focus chain, in the form's page order, and
+// on into the next page's first widget (all pages are built here).
+void FormTest::focusStretch_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("scrollArea to Edit1_thick") << QStringList{"scrollArea", "Memo1", "Edit1_thick"};
+    QTest::newRow("Memo1 to Memo2") << QStringList{"Memo1", "Edit1_thick", "Edit1_M1", "Edit1_M2", "Edit1_CS", "Edit1_Halflife",
+                "Edit1_Irradiation", "RadioButton1_nA", "RadioButton1_cm", "Edit1_flux", "Memo2"};
+    QTest::newRow("Memo2 to Memo3") << QStringList{"Memo2", "Edit2_Z", "Edit2_A", "Edit2_R1", "RadioButton2_1", "RadioButton2_2",
+                "Edit2_Ma", "Edit2_Mp", "RadioButton2_3", "Memo3"};
+    QTest::newRow("Memo3 to Memo4") << QStringList{"Memo3", "Edit3_N", "Edit3_Z1", "Edit3_F1", "Edit3_Z2", "Edit3_F2", "Edit3_Z3",
+                "Edit3_F3", "Edit3_Photon", "Button3_show", "TRadioButton3_mg", "Edit3_mg",
+                "TRadioButton3_mkm", "Edit3_mkm", "Edit3_density", "Memo4"};
+    QTest::newRow("Memo4 to Edit4_A2") << QStringList{"Memo4", "Edit4_Z1", "Edit4_Z2", "Edit4_A1", "Edit4_A2"};
+    QTest::newRow("Memo5 to Memo6") << QStringList{"Memo5", "Edit5_Z", "Edit5_E", "Memo6"};
+    QTest::newRow("Memo6 to Memo7") << QStringList{"Memo6", "Edit6_E", "Edit6_M", "Edit6_Z1", "Edit6_Z2", "Memo7"};
+    QTest::newRow("Memo7 to Memo8") << QStringList{"Memo7", "Edit7_J1", "Edit7_M1", "Edit7_J2", "Edit7_M2", "Edit7_J3", "Edit7_M3",
+                "Memo8"};
+    QTest::newRow("Memo8 to Edit8_E") << QStringList{"Memo8", "Edit8_M1", "Edit8_M2", "RadioButton8_Q", "Edit8_Q", "RadioButton8_comp",
+                "Edit8_compound", "Edit8_E"};
+    QTest::newRow("Memo13 to Memo14") << QStringList{"Memo13", "RB13_photon", "RB13_electron", "RB13_EA", "Edit13_EA", "Edit13_AA",
+                "RB13_vc", "Edit13_vc", "Edit13_Energy", "Edit13_angle", "Edit13_Energy2",
+                "Edit13_A", "Edit13_T", "Memo14"};
+    QTest::newRow("Memo14 to Memo15") << QStringList{"Memo14", "Edit14_Z", "Edit14_density", "Edit14_E", "Button14_table", "Memo15"};
+    QTest::newRow("Memo15 to Memo16") << QStringList{"Memo15", "Edit15_Z", "Edit15_E", "Memo16"};
+    QTest::newRow("Memo16 to Edit16_Z") << QStringList{"Memo16", "Edit16_Z"};
+    QTest::newRow("Memo17 to Memo23") << QStringList{"Memo17", "Edit17_Z", "Edit17_E", "Memo23"};
+    QTest::newRow("Memo23 to Memo18") << QStringList{"Memo23", "Edit23_X", "Edit23_Y", "Memo18"};
+    QTest::newRow("Memo18 to Memo19") << QStringList{"Memo18", "Edit18_Z", "Edit18_E", "Memo19"};
+    QTest::newRow("Memo19 to Memo20") << QStringList{"Memo19", "Edit19_Z", "Edit19_E", "Memo20"};
+    QTest::newRow("Memo20 to Memo21") << QStringList{"Memo20", "Edit20_Z", "Edit20_A", "Edit20_B", "Button20_Calculate", "Edit20_Start",
+                "Edit20_End", "Edit20_n1", "Edit20_n2", "Edit20_n3", "BitBtn20_up",
+                "BitBtn20_down", "Memo21"};
+    QTest::newRow("Memo21 to Memo22") << QStringList{"Memo21", "Edit21_Z", "Edit21_A", "Edit21_B", "Button21_Calculate", "Edit21_Start",
+                "Edit21_End", "Edit21_n1", "Edit21_n2", "Edit21_n3", "BitBtn21_up",
+                "BitBtn21_down", "Memo22"};
+    QTest::newRow("Memo22 to BitBtn22_down") << QStringList{"Memo22", "Edit22_Z", "Edit22_A", "Edit22_B", "Button22_Calculate", "Edit22_Start",
+                "Edit22_End", "Edit22_n1", "Edit22_n2", "Edit22_n3", "BitBtn22_up", "BitBtn22_down"};
+    QTest::newRow("Memo24 to Memo25") << QStringList{"Memo24", "Edit24_Z", "Edit24_A", "Edit24_E", "Memo25"};
+    QTest::newRow("Memo25 to Memo26") << QStringList{"Memo25", "RB25_ps", "RB25_ns", "RB25_microsec", "RB25_ms", "RB25_s", "RB25_min",
+                "RB25_h", "RB25_d", "RB25_a", "Edit25_N", "Edit25_width", "Edit25_B0", "RB25_dec",
+                "RB25_incr", "Static25_ch1", "Edit25_n1", "Static25_ch2", "Edit25_n2",
+                "Static25_ch3", "Edit25_n3", "BitBtn25_up", "BitBtn25_down", "Memo26"};
+    QTest::newRow("Memo27 to Memo28") << QStringList{"Memo27", "Memo28"};
+    QTest::newRow("Memo28 to Memo29") << QStringList{"Memo28", "Edit28_Z", "Edit28_E", "Memo29"};
+    QTest::newRow("Memo29 to Memo30") << QStringList{"Memo29", "Edit29_Z", "Edit29_E", "Memo30"};
+    QTest::newRow("Memo30 to Memo31") << QStringList{"Memo30", "Edit30_E", "Edit30_A", "Edit30_Q", "Memo31"};
+    QTest::newRow("Memo31 to RB31_s") << QStringList{"Memo31", "Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time", "RB31_y", "RB31_d",
+                "RB31_h", "RB31_m", "RB31_s"};
+    QTest::newRow("Memo32 to Memo33") << QStringList{"Memo32", "Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time", "RB32_y", "RB32_d",
+                "RB32_h", "RB32_m", "RB32_s", "Memo33"};
+    QTest::newRow("Memo33 to Memo34") << QStringList{"Memo33", "RB33_p", "RB33_d", "RB33_t", "RB33_3He", "RB33_4He", "Edit33_Z", "Edit33_T",
+                "Edit33_E", "Memo34"};
+    QTest::newRow("Memo34 to Memo35") << QStringList{"Memo34", "RB34_p", "RB34_d", "RB34_t", "RB34_3He", "RB34_4He", "Edit34_Z", "Edit34_E",
+                "Memo35"};
+    QTest::newRow("Memo35 to Memo36") << QStringList{"Memo35", "RB35_p", "RB35_d", "RB35_t", "RB35_3He", "RB35_4He", "Edit35_E", "Edit35_T",
+                "Memo36"};
+    QTest::newRow("Edit35_T to Memo36") << QStringList{"Edit35_T", "Memo36"};
+    QTest::newRow("Memo36 to Memo37") << QStringList{"Memo36", "RB36_p", "RB36_d", "RB36_t", "RB36_3He", "RB36_4He", "Edit36_Z", "Edit36_E",
+                "Memo37"};
+    QTest::newRow("Memo37 to Memo38") << QStringList{"Memo37", "Memo38"};
+    QTest::newRow("Memo38 to Memo39") << QStringList{"Memo38", "Edit38_Z", "Edit38_A", "Memo39"};
+    QTest::newRow("Memo39 to Edit39_T") << QStringList{"Memo39", "Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
+                "Edit39_Alpha", "Edit39_T"};
+    QTest::newRow("Memo40 to Memo41") << QStringList{"Memo40", "Edit40_Z", "Edit40_A", "Edit40_Q", "Edit40_E", "Edit40_T", "Memo41"};
+    QTest::newRow("Memo41 to Memo42") << QStringList{"Memo41", "Edit41_Z", "Edit41_E", "Edit41_N", "Memo41_2", "Memo42"};
+    QTest::newRow("Memo42 to Memo43") << QStringList{"Memo42", "Edit42_Z", "Edit42_E", "Memo43"};
+    QTest::newRow("Memo43 to Memo44") << QStringList{"Memo43", "Edit43_Z", "Edit43_E", "Memo44"};
+    QTest::newRow("Memo44 to Memo45") << QStringList{"Memo44", "Edit44_Z", "Edit44_A", "Edit44_E0", "Memo45"};
+    QTest::newRow("Memo45 to Memo46") << QStringList{"Memo45", "Edit45_Z", "Edit45_E", "Edit45_N", "Memo45_2", "Memo46"};
+    QTest::newRow("Memo46 to Memo47") << QStringList{"Memo46", "Edit46_Z", "Edit46_E", "Memo47"};
+    QTest::newRow("Memo47 to Memo48") << QStringList{"Memo47", "Memo48"};
+    QTest::newRow("Memo48 to Memo49") << QStringList{"Memo48", "Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4", "Edit48_Q", "Edit48_E",
+                "Edit48_psi", "Memo49"};
+    QTest::newRow("Memo49 to Edit49_3") << QStringList{"Memo49", "RB49_1", "RB49_2", "RB49_3", "RB49_4", "RB49_5", "Edit49_1", "Edit49_2",
+                "Edit49_3"};
+    QTest::newRow("Memo50 to Memo51") << QStringList{"Memo50", "Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2", "Edit50_M2",
+                "Edit50_Angle", "Memo51"};
+    QTest::newRow("Memo51 to Memo52") << QStringList{"Memo51", "Edit51_Z", "Edit51_E", "Memo52"};
+    QTest::newRow("Memo52 to Memo53") << QStringList{"Memo52", "Edit52_Z", "Edit52_E", "Memo53"};
+    QTest::newRow("Memo53 to Memo54") << QStringList{"Memo53", "RB53_Angles", "RB53_Distance", "Edit53_A1", "Edit53_A2", "Edit53_Dist",
+                "Edit53_Diameter", "Memo54"};
+    QTest::newRow("Memo54 to Memo55") << QStringList{"Memo54", "Edit54_D", "Edit54_RHO", "Edit54_S", "Edit54_K", "Edit54_R1", "Edit54_R2",
+                "Edit54_E", "Edit54_I", "Button54_table", "Memo55"};
+    QTest::newRow("Memo55 to Edit56_Z") << QStringList{"Memo55", "Edit55_N", "Edit55_x1", "Edit55_dx1", "Edit55_x2", "Edit55_dx2",
+                "Edit55_x3", "Edit55_dx3", "BitBtn55_up", "BitBtn55_down", "Edit56_Z"};
+    QTest::newRow("Edit56_Z to Memo57") << QStringList{"Edit56_Z", "Memo56", "Memo57"};
+    QTest::newRow("Memo57 to Memo58") << QStringList{"Memo57", "Edit57_N", "Edit57_Z1", "Edit57_Z2", "Edit57_Z3", "Edit57_Z4", "Edit57_Z5",
+                "Edit57_W1", "Edit57_W2", "Edit57_W3", "Edit57_W4", "Edit57_W5", "Memo58"};
+    QTest::newRow("Memo58 to Edit58_A") << QStringList{"Memo58", "Edit58_A"};
+}
+
+void FormTest::focusStretch()
+{
+    QFETCH(QStringList, order);
+    auto *first = built.window->findChild<QWidget *>(order.first());
+    QVERIFY(first);
+    QCOMPARE(focusChainFrom(first, int(order.size())), order);
+}
+
+// The warnings and fields that a page hides when it opens, sorted: the form
+// itself hides nothing, and opening hides exactly these.
+void FormTest::hiddenOnOpening_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("1 Act") << "Act" << QStringList{};
+    QTest::newRow("2 AnaState") << "AnaState" << QStringList{"Edit2_Ma", "Edit2_Mp"};
+    QTest::newRow("3 AttGamma") << "AttGamma" << QStringList{"Label3_Error", "Label3_LowEnergy"};
+    QTest::newRow("4 Barrier") << "Barrier" << QStringList{};
+    QTest::newRow("5 CaptuRat") << "CaptuRat" << QStringList{};
+    QTest::newRow("6 ChrgStat") << "ChrgStat" << QStringList{};
+    QTest::newRow("7 Clebsch") << "Clebsch" << QStringList{};
+    QTest::newRow("8 CompNucl") << "CompNucl" << QStringList{};
+    QTest::newRow("9 Compton") << "Compton" << QStringList{};
+    QTest::newRow("11 ConvertE") << "ConvertE" << QStringList{};
+    QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{"Label12_err", "Label12_err2"};
+    QTest::newRow("13 Doppler") << "Doppler" << QStringList{"Label13_error", "Static13_warning"};
+    QTest::newRow("14 ElecStop") << "ElecStop" << QStringList{"Label14_warning"};
+    QTest::newRow("15 Electron") << "Electron" << QStringList{"Label15_warning"};
+    QTest::newRow("16 Elem") << "Elem" << QStringList{"Label16_war1", "Label16_war2"};
+    QTest::newRow("17 EtoPos") << "EtoPos" << QStringList{};
+    QTest::newRow("18 FermiFun") << "FermiFun" << QStringList{};
+    QTest::newRow("19 FermiBeta") << "FermiBeta" << QStringList{};
+    QTest::newRow("20 FK_Energ") << "FK_Energ" << QStringList{"Label20_err1", "Label20_err2"};
+    QTest::newRow("21 FK_EnPos") << "FK_EnPos" << QStringList{"Label21_err1", "Label21_err2"};
+    QTest::newRow("22 FK_Momen") << "FK_Momen" << QStringList{"Label22_err1", "Label22_err2"};
+    QTest::newRow("23 GammaFun") << "GammaFun" << QStringList{"Label23_error"};
+    QTest::newRow("24 GamSpeed") << "GamSpeed" << QStringList{};
+    QTest::newRow("25 HalfLife") << "HalfLife" << QStringList{"Label25_warn"};
+    QTest::newRow("26 HIonLoss") << "HIonLoss" << QStringList{};
+    QTest::newRow("27 HIonStop") << "HIonStop" << QStringList{};
+    QTest::newRow("28 ICCK") << "ICCK" << QStringList{"Label28_warn", "Label28_warn2", "Label28_warn3", "Label28_warn4"};
+    QTest::newRow("29 ICCTot") << "ICCTot" << QStringList{"Label29_warn", "Label29_warn2", "Label29_warn3", "Label29_warn4"};
+    QTest::newRow("30 Ion") << "Ion" << QStringList{};
+    QTest::newRow("31 IgFT_bet") << "IgFT_bet" << QStringList{"Label31_warn", "Label31_warn2"};
+    QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Label32_warn", "Label32_warn2", "Label32_warn3"};
+    QTest::newRow("33 LIonLoss") << "LIonLoss" << QStringList{"Label33_err", "Label33_err2"};
+    QTest::newRow("34 LIonStop") << "LIonStop" << QStringList{"Label34_err", "Label34_err2"};
+    QTest::newRow("35 LIonTran") << "LIonTran" << QStringList{"Static35_W"};
+    QTest::newRow("36 LIStop") << "LIStop" << QStringList{};
+    QTest::newRow("37 MathPack") << "MathPack" << QStringList{};
+    QTest::newRow("38 Metag") << "Metag" << QStringList{};
+    QTest::newRow("39 Monopole") << "Monopole" << QStringList{};
+    QTest::newRow("40 MultiScatt") << "MultiScatt" << QStringList{};
+    QTest::newRow("41 NegaShap") << "NegaShap" << QStringList{};
+    QTest::newRow("42 Omega") << "Omega" << QStringList{};
+    QTest::newRow("43 OmegaGen") << "OmegaGen" << QStringList{};
+    QTest::newRow("44 OmegaIPF") << "OmegaIPF" << QStringList{"Label44_warn", "Label44_warn2"};
+    QTest::newRow("45 PosiShap") << "PosiShap" << QStringList{};
+    QTest::newRow("46 QuickRan") << "QuickRan" << QStringList{};
+    QTest::newRow("47 Qvalues") << "Qvalues" << QStringList{};
+    QTest::newRow("48 Reaction") << "Reaction" << QStringList{"Label48_warn", "Label48_warn2"};
+    QTest::newRow("49 Recoil") << "Recoil" << QStringList{};
+    QTest::newRow("50 Rutherf") << "Rutherf" << QStringList{};
+    QTest::newRow("51 ScreenCor") << "ScreenCor" << QStringList{};
+    QTest::newRow("52 ScreenPos") << "ScreenPos" << QStringList{};
+    QTest::newRow("53 SolidAng") << "SolidAng" << QStringList{};
+    QTest::newRow("54 TargHeat") << "TargHeat" << QStringList{"Label54_warn"};
+    QTest::newRow("55 WeighAve") << "WeighAve" << QStringList{};
+    QTest::newRow("56 Z_A_rel") << "Z_A_rel" << QStringList{};
+    QTest::newRow("57 Z_eff") << "Z_eff" << QStringList{"Label57_error"};
+    QTest::newRow("58 Z_per_A") << "Z_per_A" << QStringList{};
+}
+
+void FormTest::hiddenOnOpening()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, hidden);
+    VCalculator &w = *built.window;
+    QWidget *page = w.pageWidget(pageNumberOfCode(code));
+    for (QWidget *child : namedWidgets(page))
+        QVERIFY2(!child->testAttribute(Qt::WA_WState_ExplicitShowHide) || !child->isHidden(),
+                 qPrintable(child->objectName()));
+    open(w, code);
+    QCOMPARE(w.ui->tabWidget->currentWidget(), page);
+    QCOMPARE(hiddenNamedWidgets(page), hidden);
 }
 
 QTEST_MAIN(FormTest)

@@ -30,10 +30,6 @@ private slots:
     void roleExceptions();
     void defaultOptions_data();
     void defaultOptions();
-    void focusStretch_data();
-    void focusStretch();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     QWidget *widget(const QString &name) const;
@@ -276,74 +272,6 @@ void FormPages01to04Test::defaultOptions()
     QVERIFY(!options.first()->isChecked());
     options.first()->setChecked(true);
     QVERIFY(!options.last()->isChecked());
-}
-
-void FormPages01to04Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("from the launcher") << QStringList{"scrollArea", "Memo1", "Edit1_thick"};
-    QTest::newRow("Act") << QStringList{"Memo1", "Edit1_thick", "Edit1_M1", "Edit1_M2", "Edit1_CS", "Edit1_Halflife",
-                                        "Edit1_Irradiation", "RadioButton1_nA", "RadioButton1_cm", "Edit1_flux", "Memo2"};
-    QTest::newRow("AnaState") << QStringList{"Memo2", "Edit2_Z", "Edit2_A", "Edit2_R1", "RadioButton2_1",
-                                             "RadioButton2_2", "Edit2_Ma", "Edit2_Mp", "RadioButton2_3", "Memo3"};
-    QTest::newRow("AttGamma") << QStringList{"Memo3", "Edit3_N", "Edit3_Z1", "Edit3_F1", "Edit3_Z2", "Edit3_F2",
-                                             "Edit3_Z3", "Edit3_F3", "Edit3_Photon", "Button3_show", "TRadioButton3_mg",
-                                             "Edit3_mg", "TRadioButton3_mkm", "Edit3_mkm", "Edit3_density", "Memo4"};
-    QTest::newRow("Barrier") << QStringList{"Memo4", "Edit4_Z1", "Edit4_Z2", "Edit4_A1", "Edit4_A2"};
-}
-
-void FormPages01to04Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    QWidget *first = widget(order.first());
-    QVERIFY(first);
-    // The widgets that Tab stops at, in chain order.
-    QStringList stops;
-    for (const QString &name : focusChainFrom(first, 2000)) {
-        QWidget *w = widget(name);
-        if (w && (w->focusPolicy() & Qt::TabFocus))
-            stops << name;
-        if (stops.size() == order.size())
-            break;
-    }
-    QCOMPARE(stops, order);
-}
-
-void FormPages01to04Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("Act") << "Act" << QStringList{};
-    QTest::newRow("AnaState") << "AnaState" << QStringList{"Edit2_Ma", "Edit2_Mp"};
-    QTest::newRow("AttGamma") << "AttGamma" << QStringList{"Label3_Error", "Label3_LowEnergy"};
-    QTest::newRow("Barrier") << "Barrier" << QStringList{};
-}
-
-void FormPages01to04Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QStringList, hidden);
-    VCalculator &w = *built.window;
-    const Program &program = programCatalogue.at(ProgramCodes.indexOf(code));
-    QWidget *page = w.pageWidget(program.page);
-    QList<QWidget *> named;
-    for (QWidget *child : page->findChildren<QWidget *>()) {
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-            named << child;
-    }
-    // The form itself hides nothing.
-    for (QWidget *child : std::as_const(named))
-        QVERIFY2(!child->testAttribute(Qt::WA_WState_ExplicitShowHide) || !child->isHidden(),
-                 qPrintable(child->objectName()));
-    open(w, code);
-    QCOMPARE(w.ui->tabWidget->currentWidget(), page);
-    QStringList invisible;
-    for (QWidget *child : std::as_const(named)) {
-        if (!child->isVisible())
-            invisible << child->objectName();
-    }
-    invisible.sort();
-    QCOMPARE(invisible, hidden);
 }
 
 QTEST_MAIN(FormPages01to04Test)

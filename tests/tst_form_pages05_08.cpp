@@ -36,11 +36,7 @@ private slots:
     void layoutSettings();
     void roleExceptions();
     void compoundOptions();
-    void focusStretch_data();
-    void focusStretch();
     // Last: opening page 8 runs its calculation.
-    void openingHidesCatalogueWidgets_data();
-    void openingHidesCatalogueWidgets();
 
 private:
     template <class T = QWidget> T *widget(const QString &name) const
@@ -443,77 +439,6 @@ void FormPages05to08Test::compoundOptions()
     QVERIFY(!q->isChecked());
     q->setChecked(true);
     QVERIFY(!mass->isChecked());
-}
-
-void FormPages05to08Test::focusStretch_data()
-{
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QStringList>("order");
-    // Each stretch runs on into the next page's help browser.
-    QTest::newRow("page 5") << "Memo5" << QStringList{"Memo5", "Edit5_Z", "Edit5_E", "Memo6"};
-    QTest::newRow("page 6") << "Memo6" << QStringList{"Memo6", "Edit6_E", "Edit6_M", "Edit6_Z1", "Edit6_Z2", "Memo7"};
-    QTest::newRow("page 7") << "Memo7"
-                            << QStringList{"Memo7", "Edit7_J1", "Edit7_M1", "Edit7_J2", "Edit7_M2", "Edit7_J3", "Edit7_M3",
-                                           "Memo8"};
-    QTest::newRow("page 8") << "Memo8"
-                            << QStringList{"Memo8", "Edit8_M1", "Edit8_M2", "RadioButton8_Q", "Edit8_Q",
-                                           "RadioButton8_comp", "Edit8_compound", "Edit8_E"};
-}
-
-void FormPages05to08Test::focusStretch()
-{
-    QFETCH(QString, start);
-    QFETCH(QStringList, order);
-    QWidget *first = widget(start);
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, order.size()), order);
-}
-
-void FormPages05to08Test::openingHidesCatalogueWidgets_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("hidden");
-    // None of these pages hides anything when it opens.
-    QTest::newRow("CaptuRat") << "CaptuRat" << "CaptuRat5" << QStringList();
-    QTest::newRow("ChrgStat") << "ChrgStat" << "ChrgStat6" << QStringList();
-    QTest::newRow("Clebsch") << "Clebsch" << "Clebsch7" << QStringList();
-    QTest::newRow("CompNucl") << "CompNucl" << "CompNucl8" << QStringList();
-}
-
-void FormPages05to08Test::openingHidesCatalogueWidgets()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, page);
-    QFETCH(QStringList, hidden);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    QStringList listed;
-    for (const Program &program : programCatalogue) {
-        if (program.code != code)
-            continue;
-        QCOMPARE(built.window->pageWidget(program.page), p);
-        for (const char *name : program.hidden) {
-            if (name)
-                listed << QString::fromLatin1(name);
-        }
-    }
-    QCOMPARE(listed, hidden);
-
-    const auto hiddenNow = [p] {
-        QStringList names;
-        for (QWidget *w : p->findChildren<QWidget *>()) {
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isHidden())
-                names << w->objectName();
-        }
-        names.sort();
-        return names;
-    };
-    QCOMPARE(hiddenNow(), QStringList());
-    open(*built.window, code);
-    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    hidden.sort();
-    QCOMPARE(hiddenNow(), hidden);
 }
 
 QTEST_MAIN(FormPages05to08Test)

@@ -97,11 +97,7 @@ private slots:
     void layoutSettings();
     void roleExceptions();
     void optionSets();
-    void focusStretches_data();
-    void focusStretches();
     // Opens pages: keep it last.
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     QWidget *widget(const char *name);
@@ -415,74 +411,6 @@ void FormPages13To16Test::optionSets()
     w.page<Ui_Doppler13>().RB13_photon->setChecked(true);
     w.page<Ui_Doppler13>().RB13_EA->setChecked(true);
     QVERIFY(!w.page<Ui_Doppler13>().RB13_electron->isChecked() && !w.page<Ui_Doppler13>().RB13_vc->isChecked());
-}
-
-void FormPages13To16Test::focusStretches_data()
-{
-    QTest::addColumn<QStringList>("stretch");
-    // Each stretch runs on into the next page's help browser.
-    QTest::newRow("Doppler") << QStringList{"Memo13", "RB13_photon", "RB13_electron", "RB13_EA", "Edit13_EA",
-                                            "Edit13_AA", "RB13_vc", "Edit13_vc", "Edit13_Energy", "Edit13_angle",
-                                            "Edit13_Energy2", "Edit13_A", "Edit13_T", "Memo14"};
-    QTest::newRow("ElecStop") << QStringList{"Memo14", "Edit14_Z", "Edit14_density", "Edit14_E", "Button14_table",
-                                             "Memo15"};
-    QTest::newRow("Electron") << QStringList{"Memo15", "Edit15_Z", "Edit15_E", "Memo16"};
-    QTest::newRow("Elem") << QStringList{"Memo16", "Edit16_Z"};
-}
-
-void FormPages13To16Test::focusStretches()
-{
-    QFETCH(QStringList, stretch);
-    QWidget *first = widget(stretch.first().toLatin1().constData());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, stretch.size()), stretch);
-}
-
-void FormPages13To16Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("Doppler") << 13 << "Doppler" << QStringList{"Label13_error", "Static13_warning"};
-    QTest::newRow("ElecStop") << 14 << "ElecStop" << QStringList{"Label14_warning"};
-    QTest::newRow("Electron") << 15 << "Electron" << QStringList{"Label15_warning"};
-    QTest::newRow("Elem") << 16 << "Elem" << QStringList{"Label16_war2", "Label16_war1"};
-}
-
-void FormPages13To16Test::hiddenOnOpening()
-{
-    QFETCH(int, page);
-    QFETCH(QString, code);
-    QFETCH(QStringList, hidden);
-    VCalculator &w = *built.window;
-    const Program *p = program(page);
-    QVERIFY(p);
-    QWidget *pageWidget = w.pageWidget(p->page);
-
-    // The catalogue names these widgets, in this order, and each is this page's.
-    QStringList listed;
-    for (const char *name : p->hidden) {
-        if (name)
-            listed << QString::fromLatin1(name);
-    }
-    QCOMPARE(listed, hidden);
-    for (const QString &name : hidden)
-        QVERIFY2(pageWidget->findChild<QWidget *>(name), qPrintable(name));
-
-    const auto hiddenNow = [pageWidget] {
-        QStringList names;
-        for (QWidget *child : namedWidgets(pageWidget)) {
-            if (child->isHidden())
-                names << child->objectName();
-        }
-        names.sort();
-        return names;
-    };
-    QCOMPARE(hiddenNow(), QStringList());
-    open(w, code);
-    QCOMPARE(w.ui->tabWidget->currentWidget(), pageWidget);
-    hidden.sort();
-    QCOMPARE(hiddenNow(), hidden);
 }
 
 QTEST_MAIN(FormPages13To16Test)

@@ -41,10 +41,6 @@ private slots:
     void composition_data();
     void composition();
     void roleExceptions();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
-    void focusStretch_data();
-    void focusStretch();
 
 private:
     Built built;
@@ -216,49 +212,6 @@ void FormPages17to23Test::roleExceptions()
     QCOMPARE(form.page<Ui_FermiOld19>().Static19_1->alignment(), QLabel().alignment());
     QCOMPARE(form.page<Ui_FermiOld19>().Static19_P->maximumWidth(), 80);
     QCOMPARE(form.page<Ui_FermiOld19>().Static19_P->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
-}
-
-void FormPages17to23Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("pageObject");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("EtoPos") << "EtoPos" << "EtoPos17" << QStringList();
-    QTest::newRow("GammaFun") << "GammaFun" << "GammaFun23" << QStringList{"Label23_error"};
-    QTest::newRow("FermiFun") << "FermiFun" << "FermiFun18" << QStringList();
-    QTest::newRow("FermiBeta") << "FermiBeta" << "FermiOld19" << QStringList();
-}
-
-void FormPages17to23Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, pageObject);
-    QFETCH(QStringList, hidden);
-    QWidget *p = page(pageObject);
-    QVERIFY(p);
-    QCOMPARE(hiddenNamedWidgets(p), QStringList());
-    open(*built.window, code);
-    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    QCOMPARE(hiddenNamedWidgets(p), hidden);
-}
-
-void FormPages17to23Test::focusStretch_data()
-{
-    QTest::addColumn<QString>("stretch");
-    // Each page's stretch runs on into the next page's help browser: 17, 23, 18, 19, 20.
-    QTest::newRow("17") << "Memo17 Edit17_Z Edit17_E Memo23";
-    QTest::newRow("23") << "Memo23 Edit23_X Edit23_Y Memo18";
-    QTest::newRow("18") << "Memo18 Edit18_Z Edit18_E Memo19";
-    QTest::newRow("19") << "Memo19 Edit19_Z Edit19_E Memo20";
-}
-
-void FormPages17to23Test::focusStretch()
-{
-    QFETCH(QString, stretch);
-    const QStringList expected = stretch.split(' ');
-    auto *first = built.window->findChild<QWidget *>(expected.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(expected.size())), expected);
 }
 
 QTEST_MAIN(FormPages17to23Test)

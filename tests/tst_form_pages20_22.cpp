@@ -62,10 +62,6 @@ private slots:
     void dataWindow_data();
     void dataWindow();
     void roleExceptions();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
-    void focusStretch_data();
-    void focusStretch();
 
 private:
     Built built;
@@ -290,50 +286,6 @@ void FormPages20to22Test::roleExceptions()
     QCOMPARE(form.page<Ui_FK_Momen22>().Label22_err1->font().pointSize(), 10);
     QVERIFY(form.page<Ui_FK_Momen22>().Label22_err1->font().bold());
     QCOMPARE(form.page<Ui_FK_Momen22>().Label22_err1->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
-}
-
-void FormPages20to22Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("pageObject");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("FK_Energ") << "FK_Energ" << "FK_Energ20" << QStringList{"Label20_err1", "Label20_err2"};
-    QTest::newRow("FK_EnPos") << "FK_EnPos" << "FK_EnPos21" << QStringList{"Label21_err1", "Label21_err2"};
-    QTest::newRow("FK_Momen") << "FK_Momen" << "FK_Momen22" << QStringList{"Label22_err1", "Label22_err2"};
-}
-
-void FormPages20to22Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, pageObject);
-    QFETCH(QStringList, hidden);
-    QWidget *p = page(pageObject);
-    QVERIFY(p);
-    QCOMPARE(hiddenNamedWidgets(p), QStringList());
-    open(*built.window, code);
-    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    QCOMPARE(hiddenNamedWidgets(p), hidden);
-}
-
-void FormPages20to22Test::focusStretch_data()
-{
-    QTest::addColumn<QString>("stretch");
-    // Pages 20 and 21 run on into the next page's help browser.
-    QTest::newRow("20") << "Memo20 Edit20_Z Edit20_A Edit20_B Button20_Calculate Edit20_Start Edit20_End "
-                           "Edit20_n1 Edit20_n2 Edit20_n3 BitBtn20_up BitBtn20_down Memo21";
-    QTest::newRow("21") << "Memo21 Edit21_Z Edit21_A Edit21_B Button21_Calculate Edit21_Start Edit21_End "
-                           "Edit21_n1 Edit21_n2 Edit21_n3 BitBtn21_up BitBtn21_down Memo22";
-    QTest::newRow("22") << "Memo22 Edit22_Z Edit22_A Edit22_B Button22_Calculate Edit22_Start Edit22_End "
-                           "Edit22_n1 Edit22_n2 Edit22_n3 BitBtn22_up BitBtn22_down";
-}
-
-void FormPages20to22Test::focusStretch()
-{
-    QFETCH(QString, stretch);
-    const QStringList expected = stretch.split(' ');
-    auto *first = built.window->findChild<QWidget *>(expected.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(expected.size())), expected);
 }
 
 QTEST_MAIN(FormPages20to22Test)

@@ -40,12 +40,8 @@ private slots:
     void cells();
     void helpText_data();
     void helpText();
-    void focusStretch_data();
-    void focusStretch();
     void roleExceptions();
     void optionGroups();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     Built built;
@@ -188,25 +184,6 @@ void FormPages24To25Test::helpText()
     QCOMPARE(memo->maximumHeight(), maximumHeight);
 }
 
-void FormPages24To25Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("24") << QStringList{"Memo24", "Edit24_Z", "Edit24_A", "Edit24_E", "Memo25"};
-    QTest::newRow("25") << QStringList{"Memo25", "RB25_ps", "RB25_ns", "RB25_microsec", "RB25_ms", "RB25_s",
-                                       "RB25_min", "RB25_h", "RB25_d", "RB25_a", "Edit25_N", "Edit25_width",
-                                       "Edit25_B0", "RB25_dec", "RB25_incr", "Static25_ch1", "Edit25_n1",
-                                       "Static25_ch2", "Edit25_n2", "Static25_ch3", "Edit25_n3", "BitBtn25_up",
-                                       "BitBtn25_down", "Memo26"};
-}
-
-void FormPages24To25Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    QWidget *first = w->findChild<QWidget *>(order.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, order.size()), order);
-}
-
 void FormPages24To25Test::roleExceptions()
 {
     VCalculator &form = *w;
@@ -259,30 +236,6 @@ void FormPages24To25Test::optionGroups()
     QVERIFY(form.page<Ui_HalfLife25>().RB25_a->isChecked());
     form.page<Ui_HalfLife25>().RB25_ns->setChecked(true);
     form.page<Ui_HalfLife25>().RB25_dec->setChecked(true);
-}
-
-void FormPages24To25Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("GamSpeed") << "GamSpeed" << "GamSpeed24" << QStringList{};
-    QTest::newRow("HalfLife") << "HalfLife" << "HalfLife25" << QStringList{"Label25_warn"};
-}
-
-void FormPages24To25Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, page);
-    QFETCH(QStringList, hidden);
-    QWidget *p = w->findChild<QWidget *>(page);
-    QVERIFY(p);
-    for (const QString &name : hidden)
-        QVERIFY2(p->findChild<QWidget *>(name), qPrintable(name));
-    QCOMPARE(hiddenNamedWidgets(p), QStringList{});
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->currentWidget(), p);
-    QCOMPARE(hiddenNamedWidgets(p), hidden);
 }
 
 QTEST_MAIN(FormPages24To25Test)

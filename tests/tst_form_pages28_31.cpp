@@ -46,12 +46,8 @@ private slots:
     void cells();
     void helpText_data();
     void helpText();
-    void focusStretch_data();
-    void focusStretch();
     void roleExceptions();
     void halfLifeUnits();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     Built built;
@@ -260,25 +256,6 @@ void FormPages28To31Test::helpText()
     QCOMPARE(memo->maximumHeight(), maximumHeight);
 }
 
-void FormPages28To31Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("27 to 28") << QStringList{"Memo27", "Memo28"};
-    QTest::newRow("28") << QStringList{"Memo28", "Edit28_Z", "Edit28_E", "Memo29"};
-    QTest::newRow("29") << QStringList{"Memo29", "Edit29_Z", "Edit29_E", "Memo30"};
-    QTest::newRow("30") << QStringList{"Memo30", "Edit30_E", "Edit30_A", "Edit30_Q", "Memo31"};
-    QTest::newRow("31") << QStringList{"Memo31", "Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time",
-                                       "RB31_y", "RB31_d", "RB31_h", "RB31_m", "RB31_s"};
-}
-
-void FormPages28To31Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    QWidget *first = w->findChild<QWidget *>(order.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, order.size()), order);
-}
-
 void FormPages28To31Test::roleExceptions()
 {
     VCalculator &form = *w;
@@ -339,34 +316,6 @@ void FormPages28To31Test::halfLifeUnits()
     QVERIFY(!form.page<Ui_IgFT_bet31>().RB31_s->isChecked());
     form.page<Ui_IgFT_bet31>().RB31_s->setChecked(true);
     QVERIFY(!form.page<Ui_IgFT_bet31>().RB31_d->isChecked());
-}
-
-void FormPages28To31Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("hidden"); // sorted
-    QTest::newRow("ICCK") << "ICCK" << "ICCK28"
-                          << QStringList{"Label28_warn", "Label28_warn2", "Label28_warn3", "Label28_warn4"};
-    QTest::newRow("ICCTot") << "ICCTot" << "ICCTot29"
-                            << QStringList{"Label29_warn", "Label29_warn2", "Label29_warn3", "Label29_warn4"};
-    QTest::newRow("Ion") << "Ion" << "Ion30" << QStringList{};
-    QTest::newRow("IgFT_bet") << "IgFT_bet" << "IgFT_bet31" << QStringList{"Label31_warn", "Label31_warn2"};
-}
-
-void FormPages28To31Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, page);
-    QFETCH(QStringList, hidden);
-    QWidget *p = w->findChild<QWidget *>(page);
-    QVERIFY(p);
-    for (const QString &name : hidden)
-        QVERIFY2(p->findChild<QWidget *>(name), qPrintable(name));
-    QCOMPARE(hiddenNamedWidgets(p), QStringList{});
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->currentWidget(), p);
-    QCOMPARE(hiddenNamedWidgets(p), hidden);
 }
 
 QTEST_MAIN(FormPages28To31Test)

@@ -36,17 +36,6 @@ bool explicitlyHidden(const QWidget *w)
     return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
 }
 
-QStringList explicitlyHiddenOn(const QWidget *page)
-{
-    QStringList names;
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && explicitlyHidden(w))
-            names << w->objectName();
-    }
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class FormPages32to35Test : public QObject
@@ -68,10 +57,6 @@ private slots:
     void roleExceptions();
     void options_data();
     void options();
-    void focusStretch_data();
-    void focusStretch();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     QWidget *widget(const QString &name) { return built.window->findChild<QWidget *>(name); }
@@ -369,51 +354,6 @@ void FormPages32to35Test::options()
     QVERIFY(!def->isChecked());
     def->setChecked(true);
     QVERIFY(!other->isChecked());
-}
-
-void FormPages32to35Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("32") << QStringList{"Memo32", "Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time", "RB32_y",
-                                       "RB32_d", "RB32_h", "RB32_m", "RB32_s", "Memo33"};
-    QTest::newRow("33") << QStringList{"Memo33", "RB33_p", "RB33_d", "RB33_t", "RB33_3He", "RB33_4He",
-                                       "Edit33_Z", "Edit33_T", "Edit33_E", "Memo34"};
-    QTest::newRow("34") << QStringList{"Memo34", "RB34_p", "RB34_d", "RB34_t", "RB34_3He", "RB34_4He",
-                                       "Edit34_Z", "Edit34_E", "Memo35"};
-    QTest::newRow("35") << QStringList{"Memo35", "RB35_p", "RB35_d", "RB35_t", "RB35_3He", "RB35_4He",
-                                       "Edit35_E", "Edit35_T", "Memo36"};
-}
-
-void FormPages32to35Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    QWidget *first = widget(order.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
-}
-
-void FormPages32to35Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("32") << "IgFT_EcB" << "IgFT_EcB32" << QStringList{"Label32_warn", "Label32_warn2", "Label32_warn3"};
-    QTest::newRow("33") << "LIonLoss" << "LIonLoss33" << QStringList{"Label33_err", "Label33_err2"};
-    QTest::newRow("34") << "LIonStop" << "LIonStop34" << QStringList{"Label34_err", "Label34_err2"};
-    QTest::newRow("35") << "LIonTran" << "LIonTran35" << QStringList{"Static35_W"};
-}
-
-void FormPages32to35Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, page);
-    QFETCH(QStringList, hidden);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    QCOMPARE(explicitlyHiddenOn(p), QStringList());
-    open(*built.window, code);
-    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    QCOMPARE(explicitlyHiddenOn(p), hidden);
 }
 
 QTEST_MAIN(FormPages32to35Test)

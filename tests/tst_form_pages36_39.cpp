@@ -29,19 +29,6 @@ int spacersIn(const QLayout *layout)
     return n;
 }
 
-// hide() marks a widget as explicitly hidden; a widget that was merely never
-// shown is not.
-QStringList explicitlyHiddenOn(const QWidget *page)
-{
-    QStringList names;
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->testAttribute(Qt::WA_WState_ExplicitShowHide)
-            && w->testAttribute(Qt::WA_WState_Hidden))
-            names << w->objectName();
-    }
-    return names;
-}
-
 // The raised ("^") and lowered ("_") runs of a rich text, in order.
 QString scripts(const QTextDocument &doc)
 {
@@ -78,10 +65,6 @@ private slots:
     void placement();
     void roleExceptions();
     void projectileChoice();
-    void focusStretch_data();
-    void focusStretch();
-    void nothingHiddenOnOpening_data();
-    void nothingHiddenOnOpening();
 
 private:
     QWidget *widget(const QString &name) { return built.window->findChild<QWidget *>(name); }
@@ -324,47 +307,6 @@ void FormPages36to39Test::projectileChoice()
     QVERIFY(!form.page<Ui_LIStop36>().RB36_4He->isChecked());
     form.page<Ui_LIStop36>().RB36_4He->setChecked(true);
     QVERIFY(!form.page<Ui_LIStop36>().RB36_d->isChecked());
-}
-
-void FormPages36to39Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("35 to 36") << QStringList{"Edit35_T", "Memo36"};
-    QTest::newRow("36") << QStringList{"Memo36", "RB36_p", "RB36_d", "RB36_t", "RB36_3He", "RB36_4He",
-                                       "Edit36_Z", "Edit36_E", "Memo37"};
-    QTest::newRow("37") << QStringList{"Memo37", "Memo38"};
-    QTest::newRow("38") << QStringList{"Memo38", "Edit38_Z", "Edit38_A", "Memo39"};
-    QTest::newRow("39") << QStringList{"Memo39", "Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
-                                       "Edit39_Alpha", "Edit39_T"};
-}
-
-void FormPages36to39Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    QWidget *first = widget(order.first());
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
-}
-
-void FormPages36to39Test::nothingHiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("36") << "LIStop" << "LIStop36";
-    QTest::newRow("37") << "MathPack" << "MathPack37";
-    QTest::newRow("38") << "Metag" << "Metag38";
-    QTest::newRow("39") << "Monopole" << "Monopole39";
-}
-
-void FormPages36to39Test::nothingHiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, page);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    open(*built.window, code);
-    QCOMPARE(built.window->ui->tabWidget->widget(0), p);
-    QCOMPARE(explicitlyHiddenOn(p), QStringList());
 }
 
 QTEST_MAIN(FormPages36to39Test)

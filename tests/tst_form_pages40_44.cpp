@@ -65,10 +65,6 @@ private slots:
     void placement();
     void outputBrowser();
     void warnings();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
-    void focusStretch_data();
-    void focusStretch();
 
 private:
     QWidget *page(const QString &name) { return w->findChild<QWidget *>(name); }
@@ -298,70 +294,6 @@ void FormPages40To44Test::warnings()
     QCOMPARE(visibleText(form.page<Ui_OmegaIPF44>().Label44_warn->text()), QStringLiteral("IPF IS NOT ENERGETICALLY POSSIBLE !!!"));
     QCOMPARE(visibleText(form.page<Ui_OmegaIPF44>().Label44_warn2->text()), QStringLiteral("THE APPLICABLE RANGE IS 4 < Z < 105"));
     QCOMPARE(form.page<Ui_OmegaIPF44>().gridLayout_154->itemAtPosition(7, 1)->widget(), form.page<Ui_OmegaIPF44>().Label44_warn2);
-}
-
-void FormPages40To44Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    for (const char *code : {"MultiScatt", "NegaShap", "Omega", "OmegaGen", "OmegaIPF"})
-        QTest::newRow(code) << code;
-}
-
-void FormPages40To44Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    const Program *program = nullptr;
-    for (const Program &p : programCatalogue) {
-        if (code == QLatin1String(p.code))
-            program = &p;
-    }
-    QVERIFY(program);
-    QWidget *page = w->pageWidget(program->page);
-
-    QStringList listed;
-    for (const char *name : program->hidden) {
-        if (!name)
-            break;
-        auto *widget = page->findChild<QWidget *>(name);
-        QVERIFY2(widget, name);
-        QVERIFY2(!widget->isHidden(), name);
-        listed << name;
-    }
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->widget(0), page);
-
-    // Pages whose opening computes nothing hide exactly the listed widgets.
-    if (program->firstRun)
-        return;
-    QStringList hidden;
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (widget->isHidden() && !name.isEmpty() && !name.startsWith("qt_"))
-            hidden << name;
-    }
-    hidden.sort();
-    listed.sort();
-    QCOMPARE(hidden, listed);
-}
-
-void FormPages40To44Test::focusStretch_data()
-{
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("40") << "Memo40" << QStringList{"Memo40", "Edit40_Z", "Edit40_A", "Edit40_Q", "Edit40_E", "Edit40_T", "Memo41"};
-    QTest::newRow("41") << "Memo41" << QStringList{"Memo41", "Edit41_Z", "Edit41_E", "Edit41_N", "Memo41_2", "Memo42"};
-    QTest::newRow("42") << "Memo42" << QStringList{"Memo42", "Edit42_Z", "Edit42_E", "Memo43"};
-    QTest::newRow("43") << "Memo43" << QStringList{"Memo43", "Edit43_Z", "Edit43_E", "Memo44"};
-    QTest::newRow("44") << "Memo44" << QStringList{"Memo44", "Edit44_Z", "Edit44_A", "Edit44_E0", "Memo45"};
-}
-
-void FormPages40To44Test::focusStretch()
-{
-    QFETCH(QString, start);
-    QFETCH(QStringList, order);
-    auto *first = w->findChild<QWidget *>(start);
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
 }
 
 QTEST_MAIN(FormPages40To44Test)

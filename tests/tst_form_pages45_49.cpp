@@ -70,10 +70,6 @@ private slots:
     void qvaluesPage();
     void reactionPage();
     void recoilPage();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
-    void focusStretch_data();
-    void focusStretch();
     void qvaluesFieldsOutsideChain();
 
 private:
@@ -365,74 +361,6 @@ void FormPages45To49Test::recoilPage()
     QCOMPARE(form.page<Ui_Recoil49>().gridLayout_42->itemAtPosition(2, 2)->widget(), form.page<Ui_Recoil49>().Label49_w3);
     QCOMPARE(form.page<Ui_Recoil49>().Label49_w3->alignment(), Qt::AlignCenter);
     QCOMPARE(form.page<Ui_Recoil49>().gridLayout_159->itemAtPosition(4, 3)->layout(), form.page<Ui_Recoil49>().gridLayout_42);
-}
-
-void FormPages45To49Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    for (const char *code : {"PosiShap", "QuickRan", "Qvalues", "Reaction", "Recoil"})
-        QTest::newRow(code) << code;
-}
-
-void FormPages45To49Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    const Program *program = nullptr;
-    for (const Program &p : programCatalogue) {
-        if (code == QLatin1String(p.code))
-            program = &p;
-    }
-    QVERIFY(program);
-    QWidget *page = w->pageWidget(program->page);
-
-    QStringList listed;
-    for (const char *name : program->hidden) {
-        if (!name)
-            break;
-        auto *widget = page->findChild<QWidget *>(name);
-        QVERIFY2(widget, name);
-        QVERIFY2(!widget->isHidden(), name);
-        listed << name;
-    }
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->widget(0), page);
-    for (const QString &name : std::as_const(listed))
-        QVERIFY2(page->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
-
-    // Pages whose opening computes nothing hide exactly the listed widgets.
-    if (program->firstRun)
-        return;
-    QStringList hidden;
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (widget->isHidden() && !name.isEmpty() && !name.startsWith("qt_"))
-            hidden << name;
-    }
-    hidden.sort();
-    listed.sort();
-    QCOMPARE(hidden, listed);
-}
-
-void FormPages45To49Test::focusStretch_data()
-{
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("45") << "Memo45" << QStringList{"Memo45", "Edit45_Z", "Edit45_E", "Edit45_N", "Memo45_2", "Memo46"};
-    QTest::newRow("46") << "Memo46" << QStringList{"Memo46", "Edit46_Z", "Edit46_E", "Memo47"};
-    QTest::newRow("47") << "Memo47" << QStringList{"Memo47", "Memo48"};
-    QTest::newRow("48") << "Memo48" << QStringList{"Memo48", "Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4",
-                                                   "Edit48_Q", "Edit48_E", "Edit48_psi", "Memo49"};
-    QTest::newRow("49") << "Memo49" << QStringList{"Memo49", "RB49_1", "RB49_2", "RB49_3", "RB49_4", "RB49_5",
-                                                   "Edit49_1", "Edit49_2", "Edit49_3"};
-}
-
-void FormPages45To49Test::focusStretch()
-{
-    QFETCH(QString, start);
-    QFETCH(QStringList, order);
-    auto *first = w->findChild<QWidget *>(start);
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
 }
 
 void FormPages45To49Test::qvaluesFieldsOutsideChain()

@@ -50,10 +50,6 @@ private slots:
     void cells();
     void roleExceptions();
     void methodOptions();
-    void focusStretch_data();
-    void focusStretch();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     Built built;
@@ -325,58 +321,6 @@ void FormPages50To54Test::methodOptions()
     // The form leaves every field enabled; only the page's calculation disables some.
     for (QLineEdit *e : {form.page<Ui_SolidAng53>().Edit53_A1, form.page<Ui_SolidAng53>().Edit53_A2, form.page<Ui_SolidAng53>().Edit53_Dist, form.page<Ui_SolidAng53>().Edit53_Diameter})
         QVERIFY(e->isEnabled());
-}
-
-void FormPages50To54Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order"); // the page's stretch and the next page's first widget
-    QTest::newRow("Rutherf50") << QStringList{"Memo50", "Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2",
-                                              "Edit50_M2", "Edit50_Angle", "Memo51"};
-    QTest::newRow("Screeneg51") << QStringList{"Memo51", "Edit51_Z", "Edit51_E", "Memo52"};
-    QTest::newRow("ScreenPos52") << QStringList{"Memo52", "Edit52_Z", "Edit52_E", "Memo53"};
-    QTest::newRow("SolidAng53") << QStringList{"Memo53", "RB53_Angles", "RB53_Distance", "Edit53_A1", "Edit53_A2",
-                                               "Edit53_Dist", "Edit53_Diameter", "Memo54"};
-    QTest::newRow("TargHeat54") << QStringList{"Memo54", "Edit54_D", "Edit54_RHO", "Edit54_S", "Edit54_K",
-                                               "Edit54_R1", "Edit54_R2", "Edit54_E", "Edit54_I", "Button54_table",
-                                               "Memo55"};
-}
-
-void FormPages50To54Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    auto *first = find<QWidget>(*w, qPrintable(order.first()));
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
-}
-
-void FormPages50To54Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::newRow("Rutherf50") << "Rutherf" << QStringList{};
-    QTest::newRow("Screeneg51") << "ScreenCor" << QStringList{};
-    QTest::newRow("ScreenPos52") << "ScreenPos" << QStringList{};
-    QTest::newRow("SolidAng53") << "SolidAng" << QStringList{};
-    QTest::newRow("TargHeat54") << "TargHeat" << QStringList{"Label54_warn"};
-}
-
-void FormPages50To54Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QStringList, hidden);
-    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
-    QVERIFY(page);
-    const QList<QWidget *> widgets = namedWidgets(page);
-    for (QWidget *x : widgets)
-        QVERIFY2(!x->isHidden(), qPrintable(x->objectName()));
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->widget(0), page);
-    QStringList nowHidden;
-    for (QWidget *x : widgets) {
-        if (x->isHidden())
-            nowHidden << x->objectName();
-    }
-    QCOMPARE(nowHidden, hidden);
 }
 
 QTEST_MAIN(FormPages50To54Test)

@@ -48,10 +48,6 @@ private slots:
     void resultsWithoutRoleFace_data();
     void resultsWithoutRoleFace();
     void roleExceptions();
-    void focusStretch_data();
-    void focusStretch();
-    void hiddenOnOpening_data();
-    void hiddenOnOpening();
 
 private:
     Built built;
@@ -296,61 +292,6 @@ void FormPages55To58Test::roleExceptions()
     QCOMPARE(form.page<Ui_WeighAve55>().gridLayout_79->spacing(), 15);
     QCOMPARE(form.page<Ui_WeighAve55>().Label55_warn->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
     QVERIFY(form.page<Ui_WeighAve55>().Label55_warn->text().contains("color:#ff0000;"));
-}
-
-void FormPages55To58Test::focusStretch_data()
-{
-    QTest::addColumn<QStringList>("order"); // the page's stretch and the next page's first widget
-    QTest::newRow("WeighAve55") << QStringList{"Memo55", "Edit55_N", "Edit55_x1", "Edit55_dx1", "Edit55_x2",
-                                               "Edit55_dx2", "Edit55_x3", "Edit55_dx3", "BitBtn55_up",
-                                               "BitBtn55_down", "Edit56_Z"};
-    QTest::newRow("Z_A_rel56") << QStringList{"Edit56_Z", "Memo56", "Memo57"};
-    QTest::newRow("Z_eff57") << QStringList{"Memo57", "Edit57_N", "Edit57_Z1", "Edit57_Z2", "Edit57_Z3", "Edit57_Z4",
-                                            "Edit57_Z5", "Edit57_W1", "Edit57_W2", "Edit57_W3", "Edit57_W4",
-                                            "Edit57_W5", "Memo58"};
-    QTest::newRow("Z_per_A58") << QStringList{"Memo58", "Edit58_A"};
-}
-
-void FormPages55To58Test::focusStretch()
-{
-    QFETCH(QStringList, order);
-    auto *first = find<QWidget>(*w, qPrintable(order.first()));
-    QVERIFY(first);
-    QCOMPARE(focusChainFrom(first, int(order.size())), order);
-}
-
-void FormPages55To58Test::hiddenOnOpening_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("hidden");
-    // Widgets that the page's own first calculation shows or hides, left out of the comparison.
-    QTest::addColumn<QStringList>("governed");
-    QTest::newRow("WeighAve55") << "WeighAve" << QStringList{} << QStringList{};
-    QTest::newRow("Z_A_rel56") << "Z_A_rel" << QStringList{} << QStringList{};
-    QTest::newRow("Z_eff57") << "Z_eff" << QStringList{"Label57_error"}
-                             << QStringList{"Edit57_Z2", "Edit57_W2", "Edit57_Z3", "Edit57_W3", "Edit57_Z4",
-                                            "Edit57_W4", "Edit57_Z5", "Edit57_W5"};
-    QTest::newRow("Z_per_A58") << "Z_per_A" << QStringList{} << QStringList{};
-}
-
-void FormPages55To58Test::hiddenOnOpening()
-{
-    QFETCH(QString, code);
-    QFETCH(QStringList, hidden);
-    QFETCH(QStringList, governed);
-    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
-    QVERIFY(page);
-    const QList<QWidget *> widgets = namedWidgets(page);
-    for (QWidget *x : widgets)
-        QVERIFY2(!x->isHidden(), qPrintable(x->objectName()));
-    open(*w, code);
-    QCOMPARE(w->ui->tabWidget->widget(0), page);
-    QStringList nowHidden;
-    for (QWidget *x : widgets) {
-        if (x->isHidden() && !governed.contains(x->objectName()))
-            nowHidden << x->objectName();
-    }
-    QCOMPARE(nowHidden, hidden);
 }
 
 QTEST_MAIN(FormPages55To58Test)
