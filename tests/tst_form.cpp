@@ -8,6 +8,11 @@
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextBrowser>
 
 using namespace testsupport;
@@ -23,6 +28,8 @@ private slots:
     void helpDocument();
     void roleSettings();
     void smallPages();
+    void pageContents_data();
+    void pageContents();
     void focusStretch_data();
     void focusStretch();
     void hiddenOnOpening_data();
@@ -137,6 +144,79 @@ void FormTest::smallPages()
     QVERIFY(w.page<Ui_MathPack37>().Label29->text().contains("Under construction !"));
     // Page 27 builds its recommendation before its help browser.
     QCOMPARE(w.page<Ui_HIonStop27>().gridLayout_128->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(w.page<Ui_HIonStop27>().Memo27));
+}
+
+// What each page holds: line edits, labels, radio buttons, group boxes, push
+// buttons, text browsers, then the spacers and the named layouts of its form
+// (a help browser's scroll bars bring unnamed layouts of their own).
+void FormTest::pageContents_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("Act1") << "Act1" << QList<int>{7, 18, 2, 2, 0, 1, 6, 4};
+    QTest::newRow("AnaState2") << "AnaState2" << QList<int>{5, 8, 3, 1, 0, 1, 7, 4};
+    QTest::newRow("AttGamma3") << "AttGamma3" << QList<int>{11, 14, 2, 2, 1, 1, 11, 8};
+    QTest::newRow("Barrier4") << "Barrier4" << QList<int>{4, 19, 0, 1, 0, 1, 8, 3};
+    QTest::newRow("CaptuRat5") << "CaptuRat5" << QList<int>{2, 13, 0, 0, 0, 1, 7, 3};
+    QTest::newRow("ChrgStat6") << "ChrgStat6" << QList<int>{4, 7, 0, 0, 0, 1, 6, 2};
+    QTest::newRow("Clebsch7") << "Clebsch7" << QList<int>{6, 8, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("CompNucl8") << "CompNucl8" << QList<int>{5, 12, 2, 1, 0, 1, 6, 3};
+    QTest::newRow("Doppler13") << "Doppler13" << QList<int>{8, 19, 4, 3, 0, 1, 11, 7};
+    QTest::newRow("ElecStop14") << "ElecStop14" << QList<int>{3, 17, 0, 1, 1, 1, 8, 3};
+    QTest::newRow("Electron15") << "Electron15" << QList<int>{2, 17, 0, 1, 0, 1, 8, 3};
+    QTest::newRow("Elem16") << "Elem16" << QList<int>{1, 26, 0, 0, 0, 1, 7, 4};
+    QTest::newRow("EtoPos17") << "EtoPos17" << QList<int>{2, 6, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("GammaFun23") << "GammaFun23" << QList<int>{2, 5, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("FermiFun18") << "FermiFun18" << QList<int>{2, 6, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("FermiOld19") << "FermiOld19" << QList<int>{2, 6, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("FK_Energ20") << "FK_Energ20" << QList<int>{8, 21, 0, 3, 3, 1, 8, 7};
+    QTest::newRow("FK_EnPos21") << "FK_EnPos21" << QList<int>{8, 21, 0, 3, 3, 1, 8, 7};
+    QTest::newRow("FK_Momen22") << "FK_Momen22" << QList<int>{8, 21, 0, 3, 3, 1, 7, 7};
+    QTest::newRow("GamSpeed24") << "GamSpeed24" << QList<int>{3, 44, 0, 0, 0, 1, 7, 5};
+    QTest::newRow("HalfLife25") << "HalfLife25" << QList<int>{9, 16, 11, 3, 2, 1, 13, 7};
+    QTest::newRow("ICCK28") << "ICCK28" << QList<int>{2, 19, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("ICCTot29") << "ICCTot29" << QList<int>{2, 19, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("Ion30") << "Ion30" << QList<int>{3, 15, 0, 0, 0, 1, 4, 3};
+    QTest::newRow("IgFT_bet31") << "IgFT_bet31" << QList<int>{4, 10, 5, 2, 0, 1, 9, 6};
+    QTest::newRow("IgFT_EcB32") << "IgFT_EcB32" << QList<int>{4, 11, 5, 2, 0, 1, 9, 6};
+    QTest::newRow("LIonLoss33") << "LIonLoss33" << QList<int>{3, 15, 5, 1, 0, 1, 8, 4};
+    QTest::newRow("LIonStop34") << "LIonStop34" << QList<int>{2, 20, 5, 1, 0, 1, 10, 4};
+    QTest::newRow("LIonTran35") << "LIonTran35" << QList<int>{2, 12, 5, 1, 0, 1, 10, 4};
+    QTest::newRow("LIStop36") << "LIStop36" << QList<int>{2, 15, 5, 1, 0, 1, 10, 5};
+    QTest::newRow("MathPack37") << "MathPack37" << QList<int>{0, 1, 0, 0, 0, 1, 0, 1};
+    QTest::newRow("Metag38") << "Metag38" << QList<int>{2, 8, 0, 0, 0, 1, 3, 3};
+    QTest::newRow("Monopole39") << "Monopole39" << QList<int>{7, 18, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("MulScatt40") << "MulScatt40" << QList<int>{5, 11, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("NegaShap41") << "NegaShap41" << QList<int>{3, 3, 0, 0, 0, 2, 7, 2};
+    QTest::newRow("Omega42") << "Omega42" << QList<int>{2, 15, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("OmegaGen43") << "OmegaGen43" << QList<int>{2, 15, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("OmegaIPF44") << "OmegaIPF44" << QList<int>{3, 8, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("PosiShap45") << "PosiShap45" << QList<int>{3, 3, 0, 0, 0, 2, 7, 2};
+    QTest::newRow("QuickRan46") << "QuickRan46" << QList<int>{2, 8, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("Qvalues47") << "Qvalues47" << QList<int>{7, 14, 0, 0, 0, 1, 8, 2};
+    QTest::newRow("Reaction48") << "Reaction48" << QList<int>{7, 19, 0, 0, 0, 1, 8, 3};
+    QTest::newRow("Recoil49") << "Recoil49" << QList<int>{3, 13, 5, 1, 0, 1, 6, 4};
+    QTest::newRow("Rutherf50") << "Rutherf50" << QList<int>{6, 10, 0, 0, 0, 1, 6, 3};
+    QTest::newRow("Screeneg51") << "Screeneg51" << QList<int>{2, 5, 0, 0, 0, 1, 5, 3};
+    QTest::newRow("ScreenPos52") << "ScreenPos52" << QList<int>{2, 5, 0, 0, 0, 1, 7, 3};
+    QTest::newRow("SolidAng53") << "SolidAng53" << QList<int>{4, 14, 2, 4, 0, 1, 7, 5};
+    QTest::newRow("TargHeat54") << "TargHeat54" << QList<int>{8, 27, 0, 0, 1, 1, 10, 5};
+    QTest::newRow("WeighAve55") << "WeighAve55" << QList<int>{7, 14, 0, 1, 2, 1, 6, 4};
+    QTest::newRow("Z_A_rel56") << "Z_A_rel56" << QList<int>{1, 3, 0, 0, 0, 1, 4, 2};
+    QTest::newRow("Z_eff57") << "Z_eff57" << QList<int>{11, 6, 0, 0, 0, 1, 6, 4};
+    QTest::newRow("Z_per_A58") << "Z_per_A58" << QList<int>{1, 5, 0, 0, 0, 1, 4, 2};
+}
+
+void FormTest::pageContents()
+{
+    QFETCH(QString, page);
+    QWidget *p = built.window->findChild<QWidget *>(page);
+    QVERIFY(p);
+    const QList<int> found{int(p->findChildren<QLineEdit *>().size()),    int(p->findChildren<QLabel *>().size()),
+                           int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
+                           int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
+                           spacerCount(p),                                namedLayoutCount(p)};
+    QTEST(found, "counts");
 }
 
 // Each page's stretch of the one focus chain, in the form's page order, and

@@ -23,8 +23,6 @@ private slots:
     void texts();
     void helpTexts_data();
     void helpTexts();
-    void widgetCounts_data();
-    void widgetCounts();
     void placement_data();
     void placement();
     void roleExceptions();
@@ -130,41 +128,6 @@ void FormPages01to04Test::helpTexts()
     QVERIFY2(text.endsWith(end), qPrintable(text));
     QVERIFY(!text.contains('\n')); // one paragraph
     QCOMPARE(memo->maximumHeight(), maximumHeight);
-}
-
-void FormPages01to04Test::widgetCounts_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // line edits, labels, radio buttons, group boxes,
-                                            // push buttons, text browsers, spacers, layouts
-    QTest::newRow("Act") << "Act1" << QList<int>{7, 18, 2, 2, 0, 1, 6, 4};
-    QTest::newRow("AnaState") << "AnaState2" << QList<int>{5, 8, 3, 1, 0, 1, 7, 4};
-    QTest::newRow("AttGamma") << "AttGamma3" << QList<int>{11, 14, 2, 2, 1, 1, 11, 8};
-    QTest::newRow("Barrier") << "Barrier4" << QList<int>{4, 19, 0, 1, 0, 1, 8, 3};
-}
-
-void FormPages01to04Test::widgetCounts()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    // The page's own layouts: the help browser's scroll bars bring unnamed ones.
-    QList<QLayout *> layouts;
-    for (QLayout *l : p->findChildren<QLayout *>()) {
-        if (!l->objectName().isEmpty())
-            layouts << l;
-    }
-    int spacers = 0;
-    for (QLayout *l : layouts) {
-        for (int i = 0; i < l->count(); ++i)
-            spacers += l->itemAt(i)->spacerItem() != nullptr;
-    }
-    const QList<int> found{int(p->findChildren<QLineEdit *>().size()),    int(p->findChildren<QLabel *>().size()),
-                           int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                           int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
-                           spacers,                                       int(layouts.size())};
-    QCOMPARE(found, counts);
 }
 
 void FormPages01to04Test::placement_data()

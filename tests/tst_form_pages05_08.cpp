@@ -27,8 +27,6 @@ private slots:
     void richTexts();
     void helpTexts_data();
     void helpTexts();
-    void widgetCounts_data();
-    void widgetCounts();
     void cells_data();
     void cells();
     void spacers_data();
@@ -252,37 +250,6 @@ void FormPages05to08Test::helpTexts()
     grid->getItemPosition(grid->indexOf(memo), &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({0, 0, 1, 3}));
     QCOMPARE(grid->parentWidget(), memo->parentWidget());
-}
-
-void FormPages05to08Test::widgetCounts_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // edits, labels, radios, groups, buttons, browsers, spacers, layouts
-    QTest::newRow("CaptuRat5") << "CaptuRat5" << QList<int>{2, 13, 0, 0, 0, 1, 7, 3};
-    QTest::newRow("ChrgStat6") << "ChrgStat6" << QList<int>{4, 7, 0, 0, 0, 1, 6, 2};
-    QTest::newRow("Clebsch7") << "Clebsch7" << QList<int>{6, 8, 0, 0, 0, 1, 6, 3};
-    QTest::newRow("CompNucl8") << "CompNucl8" << QList<int>{5, 12, 2, 1, 0, 1, 6, 3};
-}
-
-void FormPages05to08Test::widgetCounts()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    // The form's layouts all bear names; the help browser's scroll bars bring unnamed ones.
-    QList<QLayout *> layouts = p->findChildren<QLayout *>();
-    layouts.removeIf([](const QLayout *l) { return l->objectName().isEmpty(); });
-    int spacers = 0;
-    for (QLayout *l : layouts) {
-        for (int i = 0; i < l->count(); ++i)
-            spacers += l->itemAt(i)->spacerItem() != nullptr;
-    }
-    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),  int(p->findChildren<QLabel *>().size()),
-                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                            int(p->findChildren<QPushButton *>().size()), int(p->findChildren<QTextBrowser *>().size()),
-                            spacers,                                      int(layouts.size())};
-    QCOMPARE(actual, counts);
 }
 
 void FormPages05to08Test::cells_data()

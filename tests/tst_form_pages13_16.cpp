@@ -68,15 +68,6 @@ QString visibleText(QWidget *w)
     return doc.toPlainText();
 }
 
-const Program *program(int page)
-{
-    for (const Program &p : programCatalogue) {
-        if (p.page == page)
-            return &p;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class FormPages13To16Test : public QObject

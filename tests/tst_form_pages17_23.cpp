@@ -38,8 +38,8 @@ private slots:
     void formTexts();
     void helpTexts_data();
     void helpTexts();
-    void composition_data();
-    void composition();
+    void structure_data();
+    void structure();
     void roleExceptions();
 
 private:
@@ -130,36 +130,20 @@ void FormPages17to23Test::helpTexts()
     QCOMPARE(memo->styleSheet(), QStringLiteral("background-color: rgb(99, 99, 99);"));
 }
 
-void FormPages17to23Test::composition_data()
+void FormPages17to23Test::structure_data()
 {
     QTest::addColumn<QString>("pageObject");
-    QTest::addColumn<int>("lineEdits");
-    QTest::addColumn<int>("labels");
-    QTest::addColumn<int>("radioButtons");
-    QTest::addColumn<int>("groupBoxes");
-    QTest::addColumn<int>("pushButtons");
-    QTest::addColumn<int>("textBrowsers");
-    QTest::addColumn<int>("spacers");
-    QTest::addColumn<int>("layouts");
-    QTest::newRow("17") << "EtoPos17" << 2 << 6 << 0 << 0 << 0 << 1 << 5 << 3;
-    QTest::newRow("23") << "GammaFun23" << 2 << 5 << 0 << 0 << 0 << 1 << 6 << 3;
-    QTest::newRow("18") << "FermiFun18" << 2 << 6 << 0 << 0 << 0 << 1 << 6 << 3;
-    QTest::newRow("19") << "FermiOld19" << 2 << 6 << 0 << 0 << 0 << 1 << 6 << 3;
+    QTest::newRow("17") << "EtoPos17";
+    QTest::newRow("23") << "GammaFun23";
+    QTest::newRow("18") << "FermiFun18";
+    QTest::newRow("19") << "FermiOld19";
 }
 
-void FormPages17to23Test::composition()
+void FormPages17to23Test::structure()
 {
     QFETCH(QString, pageObject);
     QWidget *p = page(pageObject);
     QVERIFY(p);
-    QTEST(int(p->findChildren<QLineEdit *>().size()), "lineEdits");
-    QTEST(int(p->findChildren<QLabel *>().size()), "labels");
-    QTEST(int(p->findChildren<QRadioButton *>().size()), "radioButtons");
-    QTEST(int(p->findChildren<QGroupBox *>().size()), "groupBoxes");
-    QTEST(int(p->findChildren<QPushButton *>().size()), "pushButtons");
-    QTEST(int(p->findChildren<QTextBrowser *>().size()), "textBrowsers");
-    QTEST(spacerCount(p), "spacers");
-    QTEST(namedLayoutCount(p), "layouts");
     // Every widget of these pages has the page as its parent; the help browser is on top.
     QCOMPARE(p->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(),
              p->findChildren<QLabel *>().size());

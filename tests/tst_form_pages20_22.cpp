@@ -57,8 +57,8 @@ private slots:
     // Runs before any page is opened: the first opening rewrites the data windows.
     void formTexts_data();
     void formTexts();
-    void composition_data();
-    void composition();
+    void structure_data();
+    void structure();
     void dataWindow_data();
     void dataWindow();
     void roleExceptions();
@@ -162,35 +162,19 @@ void FormPages20to22Test::formTexts()
         QCOMPARE(visibleText(w), text);
 }
 
-void FormPages20to22Test::composition_data()
+void FormPages20to22Test::structure_data()
 {
     QTest::addColumn<QString>("pageObject");
-    QTest::addColumn<int>("lineEdits");
-    QTest::addColumn<int>("labels");
-    QTest::addColumn<int>("radioButtons");
-    QTest::addColumn<int>("groupBoxes");
-    QTest::addColumn<int>("pushButtons");
-    QTest::addColumn<int>("textBrowsers");
-    QTest::addColumn<int>("spacers");
-    QTest::addColumn<int>("layouts");
-    QTest::newRow("20") << "FK_Energ20" << 8 << 21 << 0 << 3 << 3 << 1 << 8 << 7;
-    QTest::newRow("21") << "FK_EnPos21" << 8 << 21 << 0 << 3 << 3 << 1 << 8 << 7;
-    QTest::newRow("22") << "FK_Momen22" << 8 << 21 << 0 << 3 << 3 << 1 << 7 << 7;
+    QTest::newRow("20") << "FK_Energ20";
+    QTest::newRow("21") << "FK_EnPos21";
+    QTest::newRow("22") << "FK_Momen22";
 }
 
-void FormPages20to22Test::composition()
+void FormPages20to22Test::structure()
 {
     QFETCH(QString, pageObject);
     QWidget *p = page(pageObject);
     QVERIFY(p);
-    QTEST(int(p->findChildren<QLineEdit *>().size()), "lineEdits");
-    QTEST(int(p->findChildren<QLabel *>().size()), "labels");
-    QTEST(int(p->findChildren<QRadioButton *>().size()), "radioButtons");
-    QTEST(int(p->findChildren<QGroupBox *>().size()), "groupBoxes");
-    QTEST(int(p->findChildren<QPushButton *>().size()), "pushButtons");
-    QTEST(int(p->findChildren<QTextBrowser *>().size()), "textBrowsers");
-    QTEST(spacerCount(p), "spacers");
-    QTEST(namedLayoutCount(p), "layouts");
     // Every input field of these pages has the narrow width class.
     for (QLineEdit *edit : p->findChildren<QLineEdit *>()) {
         QCOMPARE(edit->minimumWidth(), 45);

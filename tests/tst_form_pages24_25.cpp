@@ -32,8 +32,8 @@ class FormPages24To25Test : public QObject
 
 private slots:
     void initTestCase();
-    void contents_data();
-    void contents();
+    void resultCounts_data();
+    void resultCounts();
     void formTexts_data();
     void formTexts();
     void cells_data();
@@ -55,28 +55,20 @@ void FormPages24To25Test::initTestCase()
     w->show();
 }
 
-void FormPages24To25Test::contents_data()
+void FormPages24To25Test::resultCounts_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("expected");
-    // line edits, labels (of which results), radio buttons, group boxes,
-    // push buttons, text browsers, spacers, layouts
-    QTest::newRow("24 GamSpeed") << "GamSpeed24" << QList<int>{3, 44, 13, 0, 0, 0, 1, 7, 5};
-    QTest::newRow("25 HalfLife") << "HalfLife25" << QList<int>{9, 16, 2, 11, 3, 2, 1, 13, 7};
+    QTest::addColumn<int>("results"); // labels in the result role
+    QTest::newRow("24 GamSpeed") << "GamSpeed24" << 13;
+    QTest::newRow("25 HalfLife") << "HalfLife25" << 2;
 }
 
-void FormPages24To25Test::contents()
+void FormPages24To25Test::resultCounts()
 {
     QFETCH(QString, page);
-    QFETCH(QList<int>, expected);
     QWidget *p = w->findChild<QWidget *>(page);
     QVERIFY(p);
-    const QList<int> counted{int(p->findChildren<QLineEdit *>().size()), int(p->findChildren<QLabel *>().size()),
-                             resultsIn(p), int(p->findChildren<QRadioButton *>().size()),
-                             int(p->findChildren<QGroupBox *>().size()), int(p->findChildren<QPushButton *>().size()),
-                             int(p->findChildren<QTextBrowser *>().size()), spacerCount(p),
-                             namedLayoutCount(p)};
-    QCOMPARE(counted, expected);
+    QTEST(resultsIn(p), "results");
 }
 
 void FormPages24To25Test::formTexts_data()

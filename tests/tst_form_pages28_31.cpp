@@ -34,8 +34,8 @@ class FormPages28To31Test : public QObject
 
 private slots:
     void initTestCase();
-    void contents_data();
-    void contents();
+    void resultCounts_data();
+    void resultCounts();
     void formTexts_data();
     void formTexts();
     void warnings_data();
@@ -61,30 +61,22 @@ void FormPages28To31Test::initTestCase()
     w->show();
 }
 
-void FormPages28To31Test::contents_data()
+void FormPages28To31Test::resultCounts_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("expected");
-    // line edits, labels (of which results), radio buttons, group boxes,
-    // push buttons, text browsers, spacers, layouts
-    QTest::newRow("28 ICCK") << "ICCK28" << QList<int>{2, 19, 6, 0, 0, 0, 1, 5, 3};
-    QTest::newRow("29 ICCTot") << "ICCTot29" << QList<int>{2, 19, 6, 0, 0, 0, 1, 5, 3};
-    QTest::newRow("30 Ion") << "Ion30" << QList<int>{3, 15, 3, 0, 0, 0, 1, 4, 3};
-    QTest::newRow("31 IgFT_bet") << "IgFT_bet31" << QList<int>{4, 10, 2, 5, 2, 0, 1, 9, 6};
+    QTest::addColumn<int>("results"); // labels in the result role
+    QTest::newRow("28 ICCK") << "ICCK28" << 6;
+    QTest::newRow("29 ICCTot") << "ICCTot29" << 6;
+    QTest::newRow("30 Ion") << "Ion30" << 3;
+    QTest::newRow("31 IgFT_bet") << "IgFT_bet31" << 2;
 }
 
-void FormPages28To31Test::contents()
+void FormPages28To31Test::resultCounts()
 {
     QFETCH(QString, page);
-    QFETCH(QList<int>, expected);
     QWidget *p = w->findChild<QWidget *>(page);
     QVERIFY(p);
-    const QList<int> counted{int(p->findChildren<QLineEdit *>().size()), int(p->findChildren<QLabel *>().size()),
-                             resultsIn(p), int(p->findChildren<QRadioButton *>().size()),
-                             int(p->findChildren<QGroupBox *>().size()), int(p->findChildren<QPushButton *>().size()),
-                             int(p->findChildren<QTextBrowser *>().size()), spacerCount(p),
-                             namedLayoutCount(p)};
-    QCOMPARE(counted, expected);
+    QTEST(resultsIn(p), "results");
 }
 
 void FormPages28To31Test::formTexts_data()

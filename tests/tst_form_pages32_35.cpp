@@ -14,28 +14,6 @@ using namespace testsupport;
 
 namespace {
 
-int spacersIn(const QLayout *layout)
-{
-    int n = 0;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++n;
-        else if (item->layout())
-            n += spacersIn(item->layout());
-        else if (item->widget() && item->widget()->layout())
-            n += spacersIn(item->widget()->layout());
-    }
-    return n;
-}
-
-// hide() marks a widget as explicitly hidden; a widget that was merely never
-// shown is not.
-bool explicitlyHidden(const QWidget *w)
-{
-    return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
-}
-
 } // namespace
 
 class FormPages32to35Test : public QObject
@@ -44,8 +22,6 @@ class FormPages32to35Test : public QObject
 
 private slots:
     void initTestCase();
-    void widgetCounts_data();
-    void widgetCounts();
     void texts_data();
     void texts();
     void richTexts_data();
@@ -68,32 +44,6 @@ void FormPages32to35Test::initTestCase()
 {
     built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
-}
-
-void FormPages32to35Test::widgetCounts_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // edits, labels, radios, groups, buttons, browsers, spacers, layouts
-    QTest::newRow("32") << "IgFT_EcB32" << QList<int>{4, 11, 5, 2, 0, 1, 9, 6};
-    QTest::newRow("33") << "LIonLoss33" << QList<int>{3, 15, 5, 1, 0, 1, 8, 4};
-    QTest::newRow("34") << "LIonStop34" << QList<int>{2, 20, 5, 1, 0, 1, 10, 4};
-    QTest::newRow("35") << "LIonTran35" << QList<int>{2, 12, 5, 1, 0, 1, 10, 4};
-}
-
-void FormPages32to35Test::widgetCounts()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    int layouts = 0;
-    for (const QLayout *l : p->findChildren<QLayout *>())
-        layouts += l->objectName().isEmpty() ? 0 : 1;
-    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),   int(p->findChildren<QLabel *>().size()),
-                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
-                            spacersIn(p->layout()),                        layouts};
-    QCOMPARE(actual, counts);
 }
 
 void FormPages32to35Test::texts_data()

@@ -14,21 +14,6 @@ using namespace testsupport;
 
 namespace {
 
-int spacersIn(const QLayout *layout)
-{
-    int n = 0;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++n;
-        else if (item->layout())
-            n += spacersIn(item->layout());
-        else if (item->widget() && item->widget()->layout())
-            n += spacersIn(item->widget()->layout());
-    }
-    return n;
-}
-
 // The raised ("^") and lowered ("_") runs of a rich text, in order.
 QString scripts(const QTextDocument &doc)
 {
@@ -53,8 +38,6 @@ class FormPages36to39Test : public QObject
 
 private slots:
     void initTestCase();
-    void widgetCounts_data();
-    void widgetCounts();
     void texts_data();
     void texts();
     void richTexts_data();
@@ -76,32 +59,6 @@ void FormPages36to39Test::initTestCase()
 {
     built = buildWindow(Pages::AllPages);
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
-}
-
-void FormPages36to39Test::widgetCounts_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // edits, labels, radios, groups, buttons, browsers, spacers, layouts
-    QTest::newRow("36") << "LIStop36" << QList<int>{2, 15, 5, 1, 0, 1, 10, 5};
-    QTest::newRow("37") << "MathPack37" << QList<int>{0, 1, 0, 0, 0, 1, 0, 1};
-    QTest::newRow("38") << "Metag38" << QList<int>{2, 8, 0, 0, 0, 1, 3, 3};
-    QTest::newRow("39") << "Monopole39" << QList<int>{7, 18, 0, 0, 0, 1, 5, 3};
-}
-
-void FormPages36to39Test::widgetCounts()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    QWidget *p = widget(page);
-    QVERIFY(p);
-    int layouts = 0;
-    for (const QLayout *l : p->findChildren<QLayout *>())
-        layouts += l->objectName().isEmpty() ? 0 : 1;
-    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),   int(p->findChildren<QLabel *>().size()),
-                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
-                            spacersIn(p->layout()),                        layouts};
-    QCOMPARE(actual, counts);
 }
 
 void FormPages36to39Test::texts_data()

@@ -18,24 +18,6 @@ using namespace testsupport;
 
 namespace {
 
-// Spacers and layouts of a page's layout tree, group boxes' layouts included.
-struct Tree {
-    int spacers = 0, layouts = 0;
-};
-void walk(QLayout *layout, Tree &tree)
-{
-    ++tree.layouts;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++tree.spacers;
-        else if (item->layout())
-            walk(item->layout(), tree);
-        else if (item->widget() && item->widget()->layout())
-            walk(item->widget()->layout(), tree);
-    }
-}
-
 // The alignment with which a widget's layout places it in its cell.
 Qt::Alignment cellAlignment(QWidget *w)
 {
@@ -54,8 +36,6 @@ class FormPages40To44Test : public QObject
 
 private slots:
     void initTestCase();
-    void inventory_data();
-    void inventory();
     void defaults_data();
     void defaults();
     void helpTexts_data();
@@ -78,33 +58,6 @@ void FormPages40To44Test::initTestCase()
     built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
-}
-
-void FormPages40To44Test::inventory_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // line edits, labels, radio buttons, group boxes,
-                                            // push buttons, text browsers, spacers, layouts
-    QTest::newRow("40 MultiScatt") << "MulScatt40" << QList<int>{5, 11, 0, 0, 0, 1, 6, 3};
-    QTest::newRow("41 NegaShap") << "NegaShap41" << QList<int>{3, 3, 0, 0, 0, 2, 7, 2};
-    QTest::newRow("42 Omega") << "Omega42" << QList<int>{2, 15, 0, 0, 0, 1, 5, 3};
-    QTest::newRow("43 OmegaGen") << "OmegaGen43" << QList<int>{2, 15, 0, 0, 0, 1, 5, 3};
-    QTest::newRow("44 OmegaIPF") << "OmegaIPF44" << QList<int>{3, 8, 0, 0, 0, 1, 6, 3};
-}
-
-void FormPages40To44Test::inventory()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    QWidget *p = this->page(page);
-    QVERIFY(p);
-    Tree tree;
-    walk(p->layout(), tree);
-    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),  int(p->findChildren<QLabel *>().size()),
-                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
-                            tree.spacers,                                  tree.layouts};
-    QCOMPARE(actual, counts);
 }
 
 void FormPages40To44Test::defaults_data()

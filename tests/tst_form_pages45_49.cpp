@@ -20,24 +20,6 @@ using namespace testsupport;
 
 namespace {
 
-// Spacers and layouts of a page's layout tree, group boxes' layouts included.
-struct Tree {
-    int spacers = 0, layouts = 0;
-};
-void walk(QLayout *layout, Tree &tree)
-{
-    ++tree.layouts;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->spacerItem())
-            ++tree.spacers;
-        else if (item->layout())
-            walk(item->layout(), tree);
-        else if (item->widget() && item->widget()->layout())
-            walk(item->widget()->layout(), tree);
-    }
-}
-
 // The alignment with which a widget's layout places it in its cell.
 Qt::Alignment cellAlignment(QWidget *w)
 {
@@ -58,8 +40,6 @@ class FormPages45To49Test : public QObject
 
 private slots:
     void initTestCase();
-    void inventory_data();
-    void inventory();
     void defaults_data();
     void defaults();
     void helpTexts_data();
@@ -82,33 +62,6 @@ void FormPages45To49Test::initTestCase()
     built = buildWindow(Pages::AllPages);
     w = built.window.get();
     QVERIFY2(built.warnings.isEmpty(), qPrintable(built.warnings.join('\n')));
-}
-
-void FormPages45To49Test::inventory_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QList<int>>("counts"); // line edits, labels, radio buttons, group boxes,
-                                            // push buttons, text browsers, spacers, layouts
-    QTest::newRow("45 PosiShap") << "PosiShap45" << QList<int>{3, 3, 0, 0, 0, 2, 7, 2};
-    QTest::newRow("46 QuickRan") << "QuickRan46" << QList<int>{2, 8, 0, 0, 0, 1, 5, 3};
-    QTest::newRow("47 Qvalues") << "Qvalues47" << QList<int>{7, 14, 0, 0, 0, 1, 8, 2};
-    QTest::newRow("48 Reaction") << "Reaction48" << QList<int>{7, 19, 0, 0, 0, 1, 8, 3};
-    QTest::newRow("49 Recoil") << "Recoil49" << QList<int>{3, 13, 5, 1, 0, 1, 6, 4};
-}
-
-void FormPages45To49Test::inventory()
-{
-    QFETCH(QString, page);
-    QFETCH(QList<int>, counts);
-    auto *p = w->findChild<QWidget *>(page);
-    QVERIFY(p);
-    Tree tree;
-    walk(p->layout(), tree);
-    const QList<int> actual{int(p->findChildren<QLineEdit *>().size()),  int(p->findChildren<QLabel *>().size()),
-                            int(p->findChildren<QRadioButton *>().size()), int(p->findChildren<QGroupBox *>().size()),
-                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
-                            tree.spacers,                                  tree.layouts};
-    QCOMPARE(actual, counts);
 }
 
 void FormPages45To49Test::defaults_data()

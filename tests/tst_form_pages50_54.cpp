@@ -44,8 +44,6 @@ private slots:
     void visibleRichTexts();
     void helpDocuments_data();
     void helpDocuments();
-    void widgetCounts_data();
-    void widgetCounts();
     void cells_data();
     void cells();
     void roleExceptions();
@@ -164,45 +162,6 @@ void FormPages50To54Test::helpDocuments()
     QVERIFY(!text.contains('\n')); // one paragraph each
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->font().pointSize(), 9);
-}
-
-void FormPages50To54Test::widgetCounts_data()
-{
-    QTest::addColumn<int>("edits");
-    QTest::addColumn<int>("labels");
-    QTest::addColumn<int>("radios");
-    QTest::addColumn<int>("groups");
-    QTest::addColumn<int>("pushes");
-    QTest::addColumn<int>("browsers");
-    QTest::addColumn<int>("spacers");
-    QTest::addColumn<int>("layouts");
-    QTest::newRow("Rutherf50") << 6 << 10 << 0 << 0 << 0 << 1 << 6 << 3;
-    QTest::newRow("Screeneg51") << 2 << 5 << 0 << 0 << 0 << 1 << 5 << 3;
-    QTest::newRow("ScreenPos52") << 2 << 5 << 0 << 0 << 0 << 1 << 7 << 3;
-    QTest::newRow("SolidAng53") << 4 << 14 << 2 << 4 << 0 << 1 << 7 << 5;
-    QTest::newRow("TargHeat54") << 8 << 27 << 0 << 0 << 1 << 1 << 10 << 5;
-}
-
-void FormPages50To54Test::widgetCounts()
-{
-    QFETCH(int, edits);
-    QFETCH(int, labels);
-    QFETCH(int, radios);
-    QFETCH(int, groups);
-    QFETCH(int, pushes);
-    QFETCH(int, browsers);
-    QFETCH(int, spacers);
-    QFETCH(int, layouts);
-    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
-    QVERIFY(page);
-    QCOMPARE(page->findChildren<QLineEdit *>().size(), edits);
-    QCOMPARE(page->findChildren<QLabel *>().size(), labels);
-    QCOMPARE(page->findChildren<QRadioButton *>().size(), radios);
-    QCOMPARE(page->findChildren<QGroupBox *>().size(), groups);
-    QCOMPARE(page->findChildren<QPushButton *>().size(), pushes);
-    QCOMPARE(page->findChildren<QTextBrowser *>().size(), browsers);
-    QCOMPARE(spacerCount(page), spacers);
-    QCOMPARE(namedLayoutCount(page), layouts);
 }
 
 void FormPages50To54Test::cells_data()

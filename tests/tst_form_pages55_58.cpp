@@ -41,8 +41,6 @@ private slots:
     void visibleRichTexts();
     void helpDocuments_data();
     void helpDocuments();
-    void widgetCounts_data();
-    void widgetCounts();
     void cells_data();
     void cells();
     void resultsWithoutRoleFace_data();
@@ -151,44 +149,6 @@ void FormPages55To58Test::helpDocuments()
     QCOMPARE(memo->toPlainText(), text);
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->testAttribute(Qt::WA_SetFont), ownFont);
-}
-
-void FormPages55To58Test::widgetCounts_data()
-{
-    QTest::addColumn<int>("edits");
-    QTest::addColumn<int>("labels");
-    QTest::addColumn<int>("radios");
-    QTest::addColumn<int>("groups");
-    QTest::addColumn<int>("pushes");
-    QTest::addColumn<int>("browsers");
-    QTest::addColumn<int>("spacers");
-    QTest::addColumn<int>("layouts");
-    QTest::newRow("WeighAve55") << 7 << 14 << 0 << 1 << 2 << 1 << 6 << 4;
-    QTest::newRow("Z_A_rel56") << 1 << 3 << 0 << 0 << 0 << 1 << 4 << 2;
-    QTest::newRow("Z_eff57") << 11 << 6 << 0 << 0 << 0 << 1 << 6 << 4;
-    QTest::newRow("Z_per_A58") << 1 << 5 << 0 << 0 << 0 << 1 << 4 << 2;
-}
-
-void FormPages55To58Test::widgetCounts()
-{
-    QFETCH(int, edits);
-    QFETCH(int, labels);
-    QFETCH(int, radios);
-    QFETCH(int, groups);
-    QFETCH(int, pushes);
-    QFETCH(int, browsers);
-    QFETCH(int, spacers);
-    QFETCH(int, layouts);
-    QWidget *page = find<QWidget>(*w, QTest::currentDataTag());
-    QVERIFY(page);
-    QCOMPARE(page->findChildren<QLineEdit *>().size(), edits);
-    QCOMPARE(page->findChildren<QLabel *>().size(), labels);
-    QCOMPARE(page->findChildren<QRadioButton *>().size(), radios);
-    QCOMPARE(page->findChildren<QGroupBox *>().size(), groups);
-    QCOMPARE(page->findChildren<QPushButton *>().size(), pushes);
-    QCOMPARE(page->findChildren<QTextBrowser *>().size(), browsers);
-    QCOMPARE(spacerCount(page), spacers);
-    QCOMPARE(namedLayoutCount(page), layouts);
 }
 
 void FormPages55To58Test::cells_data()
