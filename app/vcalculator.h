@@ -102,6 +102,11 @@ public slots:
     void addZ_effTab();
     void addZ_per_ATab();
 
+    // Page 5: capture ratios between atomic shells.
+    void on_Edit5_Z_textChanged(const QString &text);
+    void on_Edit5_E_textChanged(const QString &text);
+    void Calculate5();
+
     // Page 9: Compton scattering.
     void on_Edit9_E_textChanged(const QString &text);
     void on_Edit9_theta_textChanged(const QString &text);
@@ -145,6 +150,51 @@ public slots:
     void on_Edit12_y3_textChanged(const QString &text);
     int getRBindex12();
     void on_Button12_Calculate_clicked();
+
+    // Page 14: electron ranges and stopping power.
+    void on_Edit14_Z_textChanged(const QString &text);
+    void on_Edit14_density_textChanged(const QString &text);
+    void on_Edit14_E_textChanged(const QString &text);
+    void Calculate14();
+
+    // Page 17: electron capture against positron emission.
+    void on_Edit17_Z_textChanged(const QString &text);
+    void on_Edit17_E_textChanged(const QString &text);
+    void Calculate17();
+
+    // Page 18: Fermi functions from the fitted table.
+    void on_Edit18_Z_textChanged(const QString &text);
+    void on_Edit18_E_textChanged(const QString &text);
+    void Calculate18();
+
+    // Page 19: point-nucleus Fermi functions.
+    void on_Edit19_Z_textChanged(const QString &text);
+    void on_Edit19_E_textChanged(const QString &text);
+    void Calculate19();
+
+    // Page 31: log f and log ft of beta- decay.
+    void on_Edit31_Z_textChanged(const QString &text);
+    void on_Edit31_P_textChanged(const QString &text);
+    void on_Edit31_E_textChanged(const QString &text);
+    void on_Edit31_time_textChanged(const QString &text);
+    void on_RB31_y_clicked();
+    void on_RB31_d_clicked();
+    void on_RB31_h_clicked();
+    void on_RB31_m_clicked();
+    void on_RB31_s_clicked();
+    void Calculate31();
+
+    // Page 32: log f and log ft of electron capture and beta+ decay.
+    void on_Edit32_Z_textChanged(const QString &text);
+    void on_Edit32_P_textChanged(const QString &text);
+    void on_Edit32_E_textChanged(const QString &text);
+    void on_Edit32_time_textChanged(const QString &text);
+    void on_RB32_y_clicked();
+    void on_RB32_d_clicked();
+    void on_RB32_h_clicked();
+    void on_RB32_m_clicked();
+    void on_RB32_s_clicked();
+    void Calculate32();
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();

@@ -10,8 +10,15 @@
 #include "app/startup.h"
 #include "app/vcalculator.h"
 #include "calculators/physics/curvefit.h"
+#include "forms/pages/capturat5.h"
 #include "forms/pages/compon9.h"
 #include "forms/pages/converte11.h"
+#include "forms/pages/elecstop14.h"
+#include "forms/pages/etopos17.h"
+#include "forms/pages/fermifun18.h"
+#include "forms/pages/fermiold19.h"
+#include "forms/pages/igft_bet31.h"
+#include "forms/pages/igft_ecb32.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -24,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -186,6 +194,21 @@ int main(int argc, char *argv[])
     };
     std::printf("page 9 (Compton), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Compon9>().Edit9_E));
     std::printf("page 11 (ConvertE), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ConvertE11>().Edit11_1));
+    const struct {
+        const char *code;
+        QLineEdit *field;
+    } beta[] = {{"CaptuRat", window.page<Ui_CaptuRat5>().Edit5_E},
+                {"ElecStop", window.page<Ui_ElecStop14>().Edit14_E},
+                {"EtoPos", window.page<Ui_EtoPos17>().Edit17_E},
+                {"FermiFun", window.page<Ui_FermiFun18>().Edit18_E},
+                {"FermiBeta", window.page<Ui_FermiOld19>().Edit19_E},
+                {"IgFT_bet", window.page<Ui_IgFT_bet31>().Edit31_E},
+                {"IgFT_EcB", window.page<Ui_IgFT_EcB32>().Edit32_E}};
+    for (const auto &b : beta) {
+        launcherButton(window, b.code)->click();
+        std::printf("page %d (%s), one keystroke: %*s%8.4f ms\n", pageNumberOfCode(QString::fromLatin1(b.code)), b.code,
+                    static_cast<int>(10 - std::strlen(b.code)), "", perKeystroke(b.field));
+    }
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

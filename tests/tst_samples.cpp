@@ -39,12 +39,27 @@ void SamplesTest::defaultsGiveSamples_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results"); // labels or fields the page writes
 
+    QTest::newRow("5 CaptuRat") << "CaptuRat" << QStringList{"Edit5_Z", "Edit5_E"}
+                                << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"};
     QTest::newRow("9 Compton") << "Compton" << QStringList{"Edit9_E", "Edit9_theta"}
                                << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"};
     // Opening page 12 enters the default points: the rows show the form's texts.
     QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{}
                                  << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",
                                                 "Edit12_x2", "Edit12_y2", "Static12_3", "Edit12_x3", "Edit12_y3"};
+    QTest::newRow("14 ElecStop") << "ElecStop" << QStringList{"Edit14_E", "Edit14_density", "Edit14_Z"}
+                                 << QStringList{"Static14_R", "Static14_Rmm", "Static14_R99", "Static14_R99mm",
+                                                "Static14_dE"};
+    QTest::newRow("17 EtoPos") << "EtoPos" << QStringList{"Edit17_Z", "Edit17_E"}
+                               << QStringList{"Static17_K", "Static17_EC"};
+    QTest::newRow("18 FermiFun") << "FermiFun" << QStringList{"Edit18_E", "Edit18_Z"}
+                                 << QStringList{"Static18_M", "Static18_P"};
+    QTest::newRow("19 FermiBeta") << "FermiBeta" << QStringList{"Edit19_E", "Edit19_Z"}
+                                  << QStringList{"Static19_M_2", "Static19_P"};
+    QTest::newRow("31 IgFT_bet") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"}
+                                 << QStringList{"Label31_f", "Label31_ft"};
+    QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"}
+                                 << QStringList{"Label32_f", "Label32_ft"};
 }
 
 void SamplesTest::defaultsGiveSamples()

@@ -1,0 +1,310 @@
+// Pages of beta decay and electrons: capture ratios (5), electron ranges (14),
+// EC/positron ratios (17), Fermi functions (18, 19), log f and log ft (31, 32).
+// What typing into them shows, their time-unit buttons and their warnings.
+#include "app/catalogue.h"
+#include "forms/pages/elecstop14.h"
+#include "forms/pages/igft_bet31.h"
+#include "forms/pages/igft_ecb32.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace testsupport;
+
+namespace {
+// Replaces a field's text by typing, as a user would.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The warning labels of a page: the widgets its opening hides.
+QStringList warningsOf(const QString &code)
+{
+    QStringList names;
+    for (const Program &p : programCatalogue) {
+        if (code == QLatin1String(p.code)) {
+            for (const char *name : p.hidden) {
+                if (name)
+                    names << QString::fromLatin1(name);
+            }
+        }
+    }
+    return names;
+}
+} // namespace
+
+class BetaPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typing_data();
+    void typing();
+    void warningsRecover();
+    void openingHidesWarnings_data();
+    void openingHidesWarnings();
+    void checkedUnitButtonRecomputes();
+
+private:
+    QLabel *label(const QString &name) { return w->findChild<QLabel *>(name); }
+    QStringList shownWarnings(const QString &code);
+    std::unique_ptr<VCalculator> w;
+};
+
+void BetaPagesTest::init()
+{
+    w = buildWindow().window;
+    w->show();
+}
+
+void BetaPagesTest::cleanup()
+{
+    w.reset();
+}
+
+QStringList BetaPagesTest::shownWarnings(const QString &code)
+{
+    QWidget *page = w->pageWidget(pageNumberOfCode(code));
+    QStringList shown;
+    for (const QString &name : warningsOf(code)) {
+        if (label(name)->isVisibleTo(page))
+            shown << name;
+    }
+    return shown;
+}
+
+void BetaPagesTest::typing_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("fields"); // typed in this order
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("unit"); // time-unit button clicked last, if any
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("warnings"); // the page's warnings that are shown
+
+    const QStringList p5{"Edit5_Z", "Edit5_E"};
+    const QStringList r5{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"};
+    QTest::newRow("5 defaults") << "CaptuRat" << p5 << QStringList{"45", "120"} << "" << r5
+                                << QStringList{"0.157", "0.227", "0.0169", "0.882", "0.175"} << QStringList{};
+    QTest::newRow("5 below B(K)") << "CaptuRat" << p5 << QStringList{"45", "20"} << "" << r5
+                                  << QStringList{"infinite", "infinite", "0.0169", "45.2", "0.175"} << QStringList{};
+    QTest::newRow("5 between B(L1) and 2 B(L3)") << "CaptuRat" << p5 << QStringList{"45", "5"} << "" << r5
+                                                 << QStringList{"infinite", "infinite", "0.0169", "6.95e+03", "infinite"}
+                                                 << QStringList{};
+    QTest::newRow("5 below B(L1)") << "CaptuRat" << p5 << QStringList{"45", "3"} << "" << r5
+                                   << QStringList(5, "infinite") << QStringList{};
+    QTest::newRow("5 empty fields are 1") << "CaptuRat" << p5 << QStringList{"", "abc"} << "" << r5
+                                          << QStringList{"0.16", "0.387", "0.000347", "444", "0.00359"} << QStringList{};
+    QTest::newRow("5 Z 100, 150 keV") << "CaptuRat" << p5 << QStringList{"100", "150"} << "" << r5
+                                      << QStringList{"56.9", "1.79e+04", "0.155", "2.16", "0.3"} << QStringList{};
+
+    const QStringList p14{"Edit14_E", "Edit14_density", "Edit14_Z"};
+    const QStringList r14{"Static14_R", "Static14_Rmm", "Static14_R99", "Static14_R99mm", "Static14_dE"};
+    QTest::newRow("14 defaults") << "ElecStop" << p14 << QStringList{"4000", "5.32", "32"} << "" << r14
+                                 << QStringList{"1664", "3.128", "2189", "4.115", "1.628"} << QStringList{};
+    QTest::newRow("14 aluminium") << "ElecStop" << p14 << QStringList{"1000", "2.7", "13"} << "" << r14
+                                  << QStringList{"387", "1.433", "466.5", "1.728", "1.486"} << QStringList{};
+    QTest::newRow("14 beryllium") << "ElecStop" << p14 << QStringList{"1000", "1.85", "4"} << "" << r14
+                                  << QStringList{"489.2", "2.644", "564.2", "3.05", "1.533"} << QStringList{};
+    QTest::newRow("14 at 10 keV: no dE/dx") << "ElecStop" << p14 << QStringList{"10", "2.7", "13"} << "" << r14
+                                            << QStringList{"0.2546", "0.0009429", "0.3069", "0.001137", " "}
+                                            << QStringList{"Label14_warning"};
+    QTest::newRow("14 at 30000 keV: no dE/dx") << "ElecStop" << p14 << QStringList{"30000", "2.7", "13"} << "" << r14
+                                               << QStringList{"1.5e+04", "55.56", "1.808e+04", "66.98", " "}
+                                               << QStringList{"Label14_warning"};
+    QTest::newRow("14 all empty") << "ElecStop" << p14 << QStringList{"", "", ""} << "" << r14
+                                  << QStringList{"6.117e-10", "0.0006117", "6.948e-10", "0.0006948", " "}
+                                  << QStringList{"Label14_warning"};
+
+    const QStringList p17{"Edit17_Z", "Edit17_E"};
+    const QStringList r17{"Static17_K", "Static17_EC"};
+    QTest::newRow("17 defaults") << "EtoPos" << p17 << QStringList{"15", "500"} << "" << r17
+                                 << QStringList{"0.51", "0.551"} << QStringList{};
+    QTest::newRow("17 Z 50, 1000 keV") << "EtoPos" << p17 << QStringList{"50", "1000"} << "" << r17
+                                       << QStringList{"6.41", "7.33"} << QStringList{};
+    QTest::newRow("17 Z 1, E empty") << "EtoPos" << p17 << QStringList{"1", ""} << "" << r17
+                                     << QStringList{"2.27e+59", "2.42e+59"} << QStringList{};
+
+    const QStringList p18{"Edit18_E", "Edit18_Z"};
+    const QStringList r18{"Static18_M", "Static18_P"};
+    QTest::newRow("18 defaults") << "FermiFun" << p18 << QStringList{"1006", "40"} << "" << r18
+                                 << QStringList{"3.515", "0.5136"} << QStringList{};
+    QTest::newRow("18 2001 keV") << "FermiFun" << p18 << QStringList{"2001", "40"} << "" << r18
+                                 << QStringList{"3.23", "0.524"} << QStringList{};
+    QTest::newRow("18 Z not a number") << "FermiFun" << p18 << QStringList{"1006", "x"} << "" << r18
+                                       << QStringList{"1.026", "0.9759"} << QStringList{};
+    QTest::newRow("18 Z 120") << "FermiFun" << p18 << QStringList{"1006", "120"} << "" << r18
+                              << QStringList{"157.2", "0.6212"} << QStringList{};
+    QTest::newRow("18 E negative") << "FermiFun" << p18 << QStringList{"-1", "40"} << "" << r18
+                                   << QStringList{"2.136e-44", "4.201e-176"} << QStringList{};
+
+    const QStringList p19{"Edit19_E", "Edit19_Z"};
+    const QStringList r19{"Static19_M_2", "Static19_P"};
+    QTest::newRow("19 defaults") << "FermiBeta" << p19 << QStringList{"1006", "40"} << "" << r19
+                                 << QStringList{"3.394", "0.4839"} << QStringList{};
+    QTest::newRow("19 Z 137") << "FermiBeta" << p19 << QStringList{"1006", "137"} << "" << r19
+                              << QStringList{"1171", "1.483"} << QStringList{};
+    QTest::newRow("19 Z 138: no number") << "FermiBeta" << p19 << QStringList{"1006", "138"} << "" << r19
+                                         << QStringList{"nan", "nan"} << QStringList{};
+
+    const QStringList p31{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"};
+    const QStringList r31{"Label31_f", "Label31_ft"};
+    QTest::newRow("31 defaults") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_s" << r31
+                                 << QStringList{"2.58", "3.72"} << QStringList{};
+    QTest::newRow("31 minutes") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_m" << r31
+                                << QStringList{"2.58", "5.49"} << QStringList{};
+    QTest::newRow("31 P 150") << "IgFT_bet" << p31 << QStringList{"9", "150", "2759", "13.57"} << "" << r31
+                              << QStringList{"2.58", "3.72"} << QStringList{"Label31_warn2"};
+    QTest::newRow("31 Z empty") << "IgFT_bet" << p31 << QStringList{"", "100", "2759", "13.57"} << "" << r31
+                                << QStringList{"0.03", "1.17"} << QStringList{};
+    QTest::newRow("31 Z 50, 1 day") << "IgFT_bet" << p31 << QStringList{"50", "100", "1000", "1"} << "RB31_d" << r31
+                                    << QStringList{"1.47", "6.41"} << QStringList{"Label31_warn"};
+    QTest::newRow("31 Z 82, 2 years") << "IgFT_bet" << p31 << QStringList{"82", "10", "500", "2"} << "RB31_y" << r31
+                                      << QStringList{"1.09", "9.89"} << QStringList{"Label31_warn"};
+    QTest::newRow("31 E empty") << "IgFT_bet" << p31 << QStringList{"9", "100", "", "13.57"} << "" << r31
+                                << QStringList{"-77.20", "-76.06"} << QStringList{};
+
+    const QStringList p32{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"};
+    const QStringList r32{"Label32_f", "Label32_ft"};
+    QTest::newRow("32 defaults") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_s" << r32
+                                 << QStringList{"1.98", "3.22"} << QStringList{};
+    QTest::newRow("32 P 150") << "IgFT_EcB" << p32 << QStringList{"9", "150", "3238.3", "17.3"} << "" << r32
+                              << QStringList{"1.98", "3.22"} << QStringList{"Label32_warn2"};
+    QTest::newRow("32 Z 5, 1000 keV") << "IgFT_EcB" << p32 << QStringList{"5", "100", "1000", "10"} << "" << r32
+                                      << QStringList{"-2.53", "-1.53"} << QStringList{"Label32_warn3"};
+    QTest::newRow("32 Z 5, 3000 keV") << "IgFT_EcB" << p32 << QStringList{"5", "100", "3000", "10"} << "" << r32
+                                      << QStringList{"1.77", "2.77"} << QStringList{};
+    QTest::newRow("32 Z 10, 1000 keV") << "IgFT_EcB" << p32 << QStringList{"10", "100", "1000", "1"} << "" << r32
+                                       << QStringList{"-1.89", "-1.89"} << QStringList{};
+    QTest::newRow("32 Z empty") << "IgFT_EcB" << p32 << QStringList{"", "100", "1000", "1"} << "" << r32
+                                << QStringList{"-3.05", "-3.05"} << QStringList{"Label32_warn3"};
+    QTest::newRow("32 Z 25, 1 hour") << "IgFT_EcB" << p32 << QStringList{"25", "100", "500", "1"} << "RB32_h" << r32
+                                     << QStringList{"-1.27", "2.29"} << QStringList{};
+    QTest::newRow("32 Z 90, 20000 keV, 1 day") << "IgFT_EcB" << p32 << QStringList{"90", "100", "20000", "1"}
+                                               << "RB32_d" << r32 << QStringList{"5.75", "10.69"}
+                                               << QStringList{"Label32_warn"};
+}
+
+void BetaPagesTest::typing()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, warnings);
+    open(*w, code);
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = w->findChild<QLineEdit *>(fields[i]);
+        QVERIFY2(field, qPrintable(fields[i]));
+        typeInto(field, typed[i]);
+    }
+    if (!unit.isEmpty())
+        w->findChild<QRadioButton *>(unit)->click();
+    QStringList shown;
+    for (const QString &name : labels)
+        shown << label(name)->text();
+    QCOMPARE(shown, texts);
+    QCOMPARE(shownWarnings(code), warnings);
+}
+
+// A warning goes as soon as the input that raised it is valid again.
+void BetaPagesTest::warningsRecover()
+{
+    open(*w, "ElecStop");
+    auto &p14 = w->page<Ui_ElecStop14>();
+    typeInto(p14.Edit14_E, "5");
+    QCOMPARE(shownWarnings("ElecStop"), QStringList{"Label14_warning"});
+    QCOMPARE(p14.Static14_dE->text(), QStringLiteral(" "));
+    typeInto(p14.Edit14_E, "4000");
+    QCOMPARE(shownWarnings("ElecStop"), QStringList{});
+    QCOMPARE(p14.Static14_dE->text(), QStringLiteral("1.628"));
+
+    open(*w, "IgFT_bet");
+    auto &p31 = w->page<Ui_IgFT_bet31>();
+    typeInto(p31.Edit31_P, "100.5");
+    QCOMPARE(shownWarnings("IgFT_bet"), QStringList{"Label31_warn2"});
+    typeInto(p31.Edit31_P, "100");
+    QCOMPARE(shownWarnings("IgFT_bet"), QStringList{});
+    p31.RB31_y->click();
+    QCOMPARE(shownWarnings("IgFT_bet"), QStringList{"Label31_warn"});
+    p31.RB31_s->click();
+    QCOMPARE(shownWarnings("IgFT_bet"), QStringList{});
+    QCOMPARE(p31.Label31_ft->text(), QStringLiteral("3.72"));
+
+    open(*w, "IgFT_EcB");
+    auto &p32 = w->page<Ui_IgFT_EcB32>();
+    typeInto(p32.Edit32_E, "1000");
+    QCOMPARE(shownWarnings("IgFT_EcB"), QStringList{"Label32_warn3"});
+    typeInto(p32.Edit32_Z, "10");
+    QCOMPARE(shownWarnings("IgFT_EcB"), QStringList{});
+    typeInto(p32.Edit32_Z, "9.99");
+    QCOMPARE(shownWarnings("IgFT_EcB"), QStringList{"Label32_warn3"});
+    typeInto(p32.Edit32_E, "1400");
+    QCOMPARE(shownWarnings("IgFT_EcB"), QStringList{});
+}
+
+void BetaPagesTest::openingHidesWarnings_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("14") << "ElecStop" << QStringList{"Edit14_E"} << QStringList{"1"};
+    QTest::newRow("31") << "IgFT_bet" << QStringList{"Edit31_P", "Edit31_time"} << QStringList{"200", "1e9"};
+    QTest::newRow("32") << "IgFT_EcB" << QStringList{"Edit32_P", "Edit32_E", "Edit32_time"}
+                        << QStringList{"200", "500", "1e9"};
+}
+
+// Opening a page hides its warnings though the inputs still raise them; the
+// next edit shows them again. The results stay as they were.
+void BetaPagesTest::openingHidesWarnings()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, typed);
+    const QStringList all = warningsOf(code);
+    open(*w, code);
+    QCOMPARE(shownWarnings(code), QStringList{});
+    for (int i = 0; i < fields.size(); ++i)
+        typeInto(w->findChild<QLineEdit *>(fields[i]), typed[i]);
+    QCOMPARE(shownWarnings(code), all);
+
+    emit w->ui->tabWidget->tabCloseRequested(0);
+    open(*w, code);
+    QCOMPARE(shownWarnings(code), QStringList{});
+    auto *last = w->findChild<QLineEdit *>(fields.last());
+    QTest::keyClick(last, Qt::Key_End);
+    QTest::keyClicks(last, "0");
+    QCOMPARE(shownWarnings(code), all);
+}
+
+// Clicking the unit already selected recomputes too.
+void BetaPagesTest::checkedUnitButtonRecomputes()
+{
+    open(*w, "IgFT_bet");
+    auto &p31 = w->page<Ui_IgFT_bet31>();
+    p31.Label31_f->setText("stale");
+    QVERIFY(p31.RB31_s->isChecked());
+    p31.RB31_s->click();
+    QCOMPARE(p31.Label31_f->text(), QStringLiteral("2.58"));
+
+    open(*w, "IgFT_EcB");
+    auto &p32 = w->page<Ui_IgFT_EcB32>();
+    p32.Label32_ft->setText("stale");
+    p32.RB32_s->click();
+    QCOMPARE(p32.Label32_ft->text(), QStringLiteral("3.22"));
+}
+
+QTEST_MAIN(BetaPagesTest)
+#include "tst_pages_05_14_17_18_19_31_32.moc"
