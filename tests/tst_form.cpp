@@ -30,6 +30,8 @@ private slots:
     void smallPages();
     void pageContents_data();
     void pageContents();
+    void cells_data();
+    void cells();
     void focusStretch_data();
     void focusStretch();
     void hiddenOnOpening_data();
@@ -217,6 +219,227 @@ void FormTest::pageContents()
                            int(p->findChildren<QPushButton *>().size()),  int(p->findChildren<QTextBrowser *>().size()),
                            spacerCount(p),                                namedLayoutCount(p)};
     QTEST(found, "counts");
+}
+
+// Where widgets and nested layouts sit: a grid's cell (row, column, row span,
+// column span) or a box's place (row = index, column -1); -1 where a figure or
+// the alignment in the cell is not checked.
+void FormTest::cells_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item"); // a widget or a nested layout
+    QTest::addColumn<QList<int>>("cell");
+    QTest::addColumn<int>("alignment");
+    const int Left = Qt::AlignLeft, Right = Qt::AlignRight, Centre = Qt::AlignHCenter;
+    QTest::newRow("Memo1 in gridLayout_93") << "gridLayout_93" << "Memo1" << QList<int>{0, 0, 1, 6} << -1;
+    QTest::newRow("Edit1_flux in gridLayout_67") << "gridLayout_67" << "Edit1_flux" << QList<int>{1, 1, 1, 1} << -1;
+    QTest::newRow("Label2 in gridLayout_19") << "gridLayout_19" << "Label2" << QList<int>{0, 0, 2, 1} << -1;
+    QTest::newRow("groupBox1_2 in gridLayout_93") << "gridLayout_93" << "groupBox1_2" << QList<int>{4, 2, 1, 3} << -1;
+    QTest::newRow("RadioButton2_2 in gridLayout_20") << "gridLayout_20" << "RadioButton2_2" << QList<int>{2, 1, 2, 1} << -1;
+    QTest::newRow("Edit2_Mp in gridLayout_20") << "gridLayout_20" << "Edit2_Mp" << QList<int>{3, 0, 1, 1} << -1;
+    QTest::newRow("Label3_Error in gridLayout_69") << "gridLayout_69" << "Label3_Error" << QList<int>{0, 1, 1, 1} << -1;
+    QTest::newRow("Edit3_F3 in gridLayout_68") << "gridLayout_68" << "Edit3_F3" << QList<int>{3, 1, 1, 1} << -1;
+    QTest::newRow("Edit3_density in gridLayout_123") << "gridLayout_123" << "Edit3_density" << QList<int>{1, 3, 1, 1} << -1;
+    QTest::newRow("Static3_2 in gridLayout_102") << "gridLayout_102" << "Static3_2" << QList<int>{0, 0, 2, 1} << -1;
+    QTest::newRow("Static3_4 in gridLayout_102") << "gridLayout_102" << "Static3_4" << QList<int>{2, 0, 1, 2} << -1;
+    QTest::newRow("Static3_penetrate in gridLayout_102") << "gridLayout_102" << "Static3_penetrate" << QList<int>{2, 2, 1, 1} << -1;
+    QTest::newRow("Label3_LowEnergy in gridLayout_95") << "gridLayout_95" << "Label3_LowEnergy" << QList<int>{4, 0, 1, 2} << -1;
+    QTest::newRow("Edit4_A2 in gridLayout") << "gridLayout" << "Edit4_A2" << QList<int>{1, 4, 1, 1} << -1;
+    QTest::newRow("Label4_hd in gridLayout_7") << "gridLayout_7" << "Label4_hd" << QList<int>{4, 1, 1, 1} << -1;
+    QTest::newRow("gridLayout_11 in gridLayout_97") << "gridLayout_97" << "gridLayout_11" << QList<int>{2, 1, -1, 1} << 0;
+    QTest::newRow("gridLayout_8 in gridLayout_97") << "gridLayout_97" << "gridLayout_8" << QList<int>{4, 1, -1, 1} << 0;
+    QTest::newRow("Label5_3 in gridLayout_11") << "gridLayout_11" << "Label5_3" << QList<int>{1, 2, -1, 1} << 0;
+    QTest::newRow("Label5_c5 in gridLayout_8") << "gridLayout_8" << "Label5_c5" << QList<int>{4, 1, -1, 1} << Centre;
+    QTest::newRow("gridLayout_9 in gridLayout_98") << "gridLayout_98" << "gridLayout_9" << QList<int>{2, 1, -1, 1} << 0;
+    QTest::newRow("Label6_rec in gridLayout_98") << "gridLayout_98" << "Label6_rec" << QList<int>{4, 0, -1, 3} << Centre;
+    QTest::newRow("Label6_average in gridLayout_9") << "gridLayout_9" << "Label6_average" << QList<int>{5, 1, -1, 1} << 0;
+    QTest::newRow("Edit6_Z2 in gridLayout_9") << "gridLayout_9" << "Edit6_Z2" << QList<int>{3, 1, -1, 1} << 0;
+    QTest::newRow("gridLayout_10 in gridLayout_103") << "gridLayout_103" << "gridLayout_10" << QList<int>{2, 1, -1, 1} << 0;
+    QTest::newRow("horizontalLayout_3 in gridLayout_103") << "gridLayout_103" << "horizontalLayout_3" << QList<int>{4, 1, -1, 1} << 0;
+    QTest::newRow("Edit7_M2 in gridLayout_10") << "gridLayout_10" << "Edit7_M2" << QList<int>{1, 4, -1, 1} << 0;
+    QTest::newRow("Label7_3 in gridLayout_10") << "gridLayout_10" << "Label7_3" << QList<int>{2, 0, -1, 1} << Right;
+    QTest::newRow("Label7_7 in horizontalLayout_3") << "horizontalLayout_3" << "Label7_7" << QList<int>{0, -1, -1, -1} << 0;
+    QTest::newRow("Label7_C in horizontalLayout_3") << "horizontalLayout_3" << "Label7_C" << QList<int>{1, -1, -1, -1} << Left;
+    QTest::newRow("gridLayout_12 in gridLayout_104") << "gridLayout_104" << "gridLayout_12" << QList<int>{2, 1, -1, 1} << 0;
+    QTest::newRow("groupBox_results in gridLayout_104") << "gridLayout_104" << "groupBox_results" << QList<int>{4, 1, -1, 1} << 0;
+    QTest::newRow("RadioButton8_Q in gridLayout_12") << "gridLayout_12" << "RadioButton8_Q" << QList<int>{2, 0, -1, 1} << Right;
+    QTest::newRow("RadioButton8_comp in gridLayout_12") << "gridLayout_12" << "RadioButton8_comp" << QList<int>{3, 0, -1, 1} << Right;
+    QTest::newRow("Edit8_compound in gridLayout_12") << "gridLayout_12" << "Edit8_compound" << QList<int>{3, 1, -1, 1} << 0;
+    QTest::newRow("Static8_6 in gridLayout_2") << "gridLayout_2" << "Static8_6" << QList<int>{2, 2, -1, 1} << 0;
+    QTest::newRow("Memo13 in gridLayout_113") << "gridLayout_113" << "Memo13" << QList<int>{0, 0, 1, 6} << 0;
+    QTest::newRow("GB13_4 in gridLayout_113") << "gridLayout_113" << "GB13_4" << QList<int>{2, 1, 3, 1} << 0;
+    QTest::newRow("GB13_1 in gridLayout_113") << "gridLayout_113" << "GB13_1" << QList<int>{3, 3, 2, 2} << 0;
+    QTest::newRow("RG13_particle in gridLayout_18") << "gridLayout_18" << "RG13_particle" << QList<int>{0, 0, 1, 1} << 0;
+    QTest::newRow("RG13_velocity in gridLayout_18") << "gridLayout_18" << "RG13_velocity" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("RB13_vc in gridLayout_14") << "gridLayout_14" << "RB13_vc" << QList<int>{2, 0, 1, 1} << Right;
+    QTest::newRow("Static13_warning in gridLayout_18") << "gridLayout_18" << "Static13_warning" << QList<int>{3, 0, 1, 1} << Centre;
+    QTest::newRow("Label13_error in gridLayout_18") << "gridLayout_18" << "Label13_error" << QList<int>{4, 0, 1, 1} << Centre;
+    QTest::newRow("Static13_full in gridLayout_17") << "gridLayout_17" << "Static13_full" << QList<int>{1, 1, 1, 1} << Centre;
+    QTest::newRow("Edit13_angle in gridLayout_15") << "gridLayout_15" << "Edit13_angle" << QList<int>{1, 2, 1, 1} << 0;
+    QTest::newRow("Static13_12 in gridLayout_21") << "gridLayout_21" << "Static13_12" << QList<int>{4, 1, 1, 2} << Right;
+    QTest::newRow("Static13_14 in gridLayout_21") << "gridLayout_21" << "Static13_14" << QList<int>{5, 0, 1, 5} << 0;
+    QTest::newRow("Static13_9 in gridLayout_21") << "gridLayout_21" << "Static13_9" << QList<int>{0, 0, 1, 3} << Right;
+    QTest::newRow("Label14_warning in gridLayout_23") << "gridLayout_23" << "Label14_warning" << QList<int>{4, 0, 1, 2} << 0;
+    QTest::newRow("Staticl14_1 in gridLayout_23") << "gridLayout_23" << "Staticl14_1" << QList<int>{0, 0, 1, 1} << Right;
+    QTest::newRow("Button14_table in gridLayout_114") << "gridLayout_114" << "Button14_table" << QList<int>{2, 3, 1, 1} << 0;
+    QTest::newRow("groupBox14 in gridLayout_114") << "gridLayout_114" << "groupBox14" << QList<int>{4, 1, 1, 3} << 0;
+    QTest::newRow("Static14_R99mm in gridLayout_22") << "gridLayout_22" << "Static14_R99mm" << QList<int>{1, 3, 1, 1} << 0;
+    QTest::newRow("Static14_9 in gridLayout_22") << "gridLayout_22" << "Static14_9" << QList<int>{2, 2, 1, 1} << 0;
+    QTest::newRow("Label15_warning in gridLayout_25") << "gridLayout_25" << "Label15_warning" << QList<int>{3, 0, 1, 3} << 0;
+    QTest::newRow("Staticl15_1 in gridLayout_25") << "gridLayout_25" << "Staticl15_1" << QList<int>{0, 0, 1, 1} << Right;
+    QTest::newRow("Static15_beta in gridLayout_24") << "gridLayout_24" << "Static15_beta" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("Static15_8 in gridLayout_24") << "gridLayout_24" << "Static15_8" << QList<int>{4, 2, 1, 1} << 0;
+    QTest::newRow("frame15_2 in gridLayout_28") << "gridLayout_28" << "frame15_2" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("Static16_15 in gridLayout_26") << "gridLayout_26" << "Static16_15" << QList<int>{4, 0, 1, 1} << 0;
+    QTest::newRow("Static16_05 in gridLayout_26") << "gridLayout_26" << "Static16_05" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("Static16_26 in gridLayout_26") << "gridLayout_26" << "Static16_26" << QList<int>{5, 2, 1, 1} << 0;
+    QTest::newRow("Static16_08 in gridLayout_26") << "gridLayout_26" << "Static16_08" << QList<int>{7, 1, 1, 1} << 0;
+    QTest::newRow("Memo24 in gridLayout_126") << "gridLayout_126" << "Memo24" << QList<int>{0, 0, 1, 5} << -1;
+    QTest::newRow("Label9 in gridLayout_200") << "gridLayout_200" << "Label9" << QList<int>{2, 2, 1, 1} << -1;
+    QTest::newRow("Label24_e5 in gridLayout_202") << "gridLayout_202" << "Label24_e5" << QList<int>{4, 1, 1, 1} << -1;
+    QTest::newRow("Label34 in gridLayout_203") << "gridLayout_203" << "Label34" << QList<int>{2, 0, 1, 1} << -1;
+    QTest::newRow("label_4 in gridLayout_203") << "gridLayout_203" << "label_4" << QList<int>{0, 3, 1, 1} << -1;
+    QTest::newRow("Static24_T in gridLayout_201") << "gridLayout_201" << "Static24_T" << QList<int>{2, 1, 1, 1} << -1;
+    QTest::newRow("Memo25 in gridLayout_127") << "gridLayout_127" << "Memo25" << QList<int>{0, 0, 1, 9} << -1;
+    QTest::newRow("groupBox25_1 in gridLayout_127") << "gridLayout_127" << "groupBox25_1" << QList<int>{3, 1, 5, 1} << -1;
+    QTest::newRow("groupBox25_2 in gridLayout_127") << "gridLayout_127" << "groupBox25_2" << QList<int>{7, 3, 1, 2} << -1;
+    QTest::newRow("Edit25_N in gridLayout_261") << "gridLayout_261" << "Edit25_N" << QList<int>{0, 1, 1, 1} << -1;
+    QTest::newRow("BitBtn25_up in gridLayout_78") << "gridLayout_78" << "BitBtn25_up" << QList<int>{1, 0, 1, 1} << -1;
+    QTest::newRow("BitBtn25_down in gridLayout_78") << "gridLayout_78" << "BitBtn25_down" << QList<int>{2, 0, 2, 1} << -1;
+    QTest::newRow("Static25_ch3 in gridLayout_78") << "gridLayout_78" << "Static25_ch3" << QList<int>{3, 2, 1, 1} << -1;
+    QTest::newRow("Label25_units in gridLayout_77") << "gridLayout_77" << "Label25_units" << QList<int>{0, 2, 2, 1} << -1;
+    QTest::newRow("label_5 in gridLayout_76") << "gridLayout_76" << "label_5" << QList<int>{0, 0, 1, 1} << -1;
+    QTest::newRow("Memo28 in gridLayout_129") << "gridLayout_129" << "Memo28" << QList<int>{0, 0, 1, 5} << -1;
+    QTest::newRow("Label28_warn2 in gridLayout_204") << "gridLayout_204" << "Label28_warn2" << QList<int>{2, 0, 1, 3} << -1;
+    QTest::newRow("Label28_warn4 in gridLayout_204") << "gridLayout_204" << "Label28_warn4" << QList<int>{0, 2, 1, 1} << -1;
+    QTest::newRow("Label28_warn in gridLayout_29") << "gridLayout_29" << "Label28_warn" << QList<int>{7, 0, 1, 2} << -1;
+    QTest::newRow("Label29_1 in gridLayout_30") << "gridLayout_30" << "Label29_1" << QList<int>{0, 0, 1, 2} << -1;
+    QTest::newRow("Edit29_E in gridLayout_30") << "gridLayout_30" << "Edit29_E" << QList<int>{1, 2, 1, 1} << -1;
+    QTest::newRow("Label29_warn3 in gridLayout_30") << "gridLayout_30" << "Label29_warn3" << QList<int>{2, 0, 1, 4} << -1;
+    QTest::newRow("Label29_c6 in gridLayout_130") << "gridLayout_130" << "Label29_c6" << QList<int>{5, 1, 1, 1} << -1;
+    QTest::newRow("Label30_rec in gridLayout_131") << "gridLayout_131" << "Label30_rec" << QList<int>{6, 0, 1, 3} << -1;
+    QTest::newRow("Label30_beta in gridLayout_31") << "gridLayout_31" << "Label30_beta" << QList<int>{1, 1, 1, 1} << -1;
+    QTest::newRow("groupBox31 in gridLayout_185") << "gridLayout_185" << "groupBox31" << QList<int>{2, 3, 4, 1} << -1;
+    QTest::newRow("Edit31_time in gridLayout_35") << "gridLayout_35" << "Edit31_time" << QList<int>{0, 1, 1, 1} << -1;
+    QTest::newRow("RB31_s in gridLayout_132") << "gridLayout_132" << "RB31_s" << QList<int>{5, 0, 1, 1} << -1;
+    QTest::newRow("Label31_warn2 in gridLayout_33") << "gridLayout_33" << "Label31_warn2" << QList<int>{3, 0, 1, 2} << -1;
+    QTest::newRow("Label31_ft in gridLayout_34") << "gridLayout_34" << "Label31_ft" << QList<int>{1, 1, 1, 1} << -1;
+    QTest::newRow("Memo32 in gridLayout_186") << "gridLayout_186" << "Memo32" << QList<int>{0, 0, 1, 6} << 0;
+    QTest::newRow("gridLayout_38 in gridLayout_186") << "gridLayout_186" << "gridLayout_38" << QList<int>{2, 1, 2, 2} << 0;
+    QTest::newRow("verticalLayout_3 in gridLayout_186") << "gridLayout_186" << "verticalLayout_3" << QList<int>{5, 1, 2, 2} << 0;
+    QTest::newRow("groupBox31_3 in gridLayout_186") << "gridLayout_186" << "groupBox31_3" << QList<int>{2, 4, 3, 1} << 0;
+    QTest::newRow("Label32_warn2 in gridLayout_38") << "gridLayout_38" << "Label32_warn2" << QList<int>{3, 0, 1, 2} << 0;
+    QTest::newRow("Edit32_E in gridLayout_38") << "gridLayout_38" << "Edit32_E" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("Label32_1 in gridLayout_38") << "gridLayout_38" << "Label32_1" << QList<int>{0, 0, 1, 1} << int(Qt::AlignRight);
+    QTest::newRow("Edit32_time in gridLayout_37") << "gridLayout_37" << "Edit32_time" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("RB32_s in gridLayout_133") << "gridLayout_133" << "RB32_s" << QList<int>{5, 0, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("Memo33 in gridLayout_134") << "gridLayout_134" << "Memo33" << QList<int>{0, 0, 1, 6} << 0;
+    QTest::newRow("groupBox31_4 in gridLayout_134") << "gridLayout_134" << "groupBox31_4" << QList<int>{2, 1, 2, 1} << 0;
+    QTest::newRow("Label33_rec in gridLayout_134") << "gridLayout_134" << "Label33_rec" << QList<int>{5, 2, 1, 4} << int(Qt::AlignHCenter);
+    QTest::newRow("Label33_err2 in gridLayout_39") << "gridLayout_39" << "Label33_err2" << QList<int>{3, 0, 1, 3} << 0;
+    QTest::newRow("Static33_Res in gridLayout_206") << "gridLayout_206" << "Static33_Res" << QList<int>{2, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("groupBox31_5 in gridLayout_178") << "gridLayout_178" << "groupBox31_5" << QList<int>{2, 1, 5, 1} << 0;
+    QTest::newRow("Label34_rec in gridLayout_178") << "gridLayout_178" << "Label34_rec" << QList<int>{9, 3, 1, 2} << 0;
+    QTest::newRow("gridLayout_40 in gridLayout_178") << "gridLayout_178" << "gridLayout_40" << QList<int>{2, 3, 3, 2} << 0;
+    QTest::newRow("gridLayout_41 in gridLayout_178") << "gridLayout_178" << "gridLayout_41" << QList<int>{6, 3, 2, 2} << 0;
+    QTest::newRow("Static34_RNe in gridLayout_41") << "gridLayout_41" << "Static34_RNe" << QList<int>{5, 1, 1, 1} << 0;
+    QTest::newRow("RB34_4He in gridLayout_135") << "gridLayout_135" << "RB34_4He" << QList<int>{4, 0, 1, 1} << 0;
+    QTest::newRow("Memo35 in gridLayout_179") << "gridLayout_179" << "Memo35" << QList<int>{0, 0, 1, 5} << 0;
+    QTest::newRow("groupBox31_6 in gridLayout_179") << "gridLayout_179" << "groupBox31_6" << QList<int>{2, 1, 3, 1} << 0;
+    QTest::newRow("Label35_rec in gridLayout_179") << "gridLayout_179" << "Label35_rec" << QList<int>{6, 2, 1, 3} << 0;
+    QTest::newRow("Static35_W in gridLayout_45") << "gridLayout_45" << "Static35_W" << QList<int>{3, 0, 1, 3} << 0;
+    QTest::newRow("Memo36 in gridLayout_180") << "gridLayout_180" << "Memo36" << QList<int>{0, 0, 1, 5} << 0;
+    QTest::newRow("groupBox31_7 in gridLayout_180") << "gridLayout_180" << "groupBox31_7" << QList<int>{2, 1, 4, 1} << 0;
+    QTest::newRow("gridLayout_144 in gridLayout_180") << "gridLayout_180" << "gridLayout_144" << QList<int>{2, 3, 1, 1} << 0;
+    QTest::newRow("gridLayout_145 in gridLayout_180") << "gridLayout_180" << "gridLayout_145" << QList<int>{6, 3, 1, 1} << 0;
+    QTest::newRow("Label36_rec in gridLayout_180") << "gridLayout_180" << "Label36_rec" << QList<int>{8, 3, 1, 1} << 0;
+    QTest::newRow("Edit36_Z in gridLayout_144") << "gridLayout_144" << "Edit36_Z" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("Static36_15 in gridLayout_47") << "gridLayout_47" << "Static36_15" << QList<int>{1, 2, 1, 1} << 0;
+    QTest::newRow("Static36_R32 in gridLayout_145") << "gridLayout_145" << "Static36_R32" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("RB36_3He in gridLayout_92") << "gridLayout_92" << "RB36_3He" << QList<int>{3, 0, 1, 1} << 0;
+    QTest::newRow("Label29 in gridLayout_137") << "gridLayout_137" << "Label29" << QList<int>{1, 0, 1, 1} << 0;
+    QTest::newRow("Memo38 in gridLayout_138") << "gridLayout_138" << "Memo38" << QList<int>{0, 0, 1, 3} << 0;
+    QTest::newRow("gridLayout_146 in gridLayout_138") << "gridLayout_138" << "gridLayout_146" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("Label38_odd in gridLayout_147") << "gridLayout_147" << "Label38_odd" << QList<int>{2, 0, 1, 2} << int(Qt::AlignRight);
+    QTest::newRow("Label38_T in gridLayout_146") << "gridLayout_146" << "Label38_T" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("Memo39 in gridLayout_139") << "gridLayout_139" << "Memo39" << QList<int>{0, 0, 1, 3} << 0;
+    QTest::newRow("gridLayout_150 in gridLayout_139") << "gridLayout_139" << "gridLayout_150" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("Edit39_A in gridLayout_150") << "gridLayout_150" << "Edit39_A" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("Edit39_I2 in gridLayout_150") << "gridLayout_150" << "Edit39_I2" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("Edit39_T in gridLayout_150") << "gridLayout_150" << "Edit39_T" << QList<int>{6, 1, 1, 1} << 0;
+    QTest::newRow("Label39_14 in gridLayout_151") << "gridLayout_151" << "Label39_14" << QList<int>{1, 2, 1, 1} << 0;
+    QTest::newRow("Label39_12 in gridLayout_151") << "gridLayout_151" << "Label39_12" << QList<int>{3, 0, 1, 1} << 0;
+    QTest::newRow("Label39_XB in gridLayout_151") << "gridLayout_151" << "Label39_XB" << QList<int>{4, 1, 1, 1} << int(Qt::AlignHCenter);
+    QTest::newRow("Memo50 in gridLayout_160") << "gridLayout_160" << "Memo50" << QList<int>{0, 0, 1, 3} << 0;
+    QTest::newRow("Label50_rec in gridLayout_160") << "gridLayout_160" << "Label50_rec" << QList<int>{6, 1, 1, 1} << 0;
+    QTest::newRow("Label50_6 in gridLayout_81") << "gridLayout_81" << "Label50_6" << QList<int>{5, 0, 1, 1} << Right;
+    QTest::newRow("Memo51 in gridLayout_184") << "gridLayout_184" << "Memo51" << QList<int>{0, 0, 1, 4} << 0;
+    QTest::newRow("gridLayout_183 in gridLayout_184") << "gridLayout_184" << "gridLayout_183" << QList<int>{4, 1, 1, 2} << 0;
+    QTest::newRow("Label51_C in gridLayout_183") << "gridLayout_183" << "Label51_C" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("Label51_3 in gridLayout_84") << "gridLayout_84" << "Label51_3" << QList<int>{1, 2, 1, 1} << Centre;
+    QTest::newRow("Label52_C in gridLayout_181") << "gridLayout_181" << "Label52_C" << QList<int>{0, 1, 1, 1} << Left;
+    QTest::newRow("Label52_3 in gridLayout_85") << "gridLayout_85" << "Label52_3" << QList<int>{1, 2, 1, 1} << Left;
+    QTest::newRow("Memo53 in gridLayout_170") << "gridLayout_170" << "Memo53" << QList<int>{0, 0, 1, 7} << 0;
+    QTest::newRow("GroupBox53_1 in gridLayout_170") << "gridLayout_170" << "GroupBox53_1" << QList<int>{4, 3, 1, 1} << 0;
+    QTest::newRow("GroupBox53_3 in gridLayout_170") << "gridLayout_170" << "GroupBox53_3" << QList<int>{2, 5, 1, 1} << 0;
+    QTest::newRow("Label53_P in gridLayout_49") << "gridLayout_49" << "Label53_P" << QList<int>{1, 1, 1, 1} << Centre;
+    QTest::newRow("horizontalLayout_10 in gridLayout_166") << "gridLayout_166" << "horizontalLayout_10" << QList<int>{2, 0, 1, 6} << 0;
+    QTest::newRow("gridLayout_89 in gridLayout_166") << "gridLayout_166" << "gridLayout_89" << QList<int>{4, 3, 2, 2} << 0;
+    QTest::newRow("Label54_31 in gridLayout_166") << "gridLayout_166" << "Label54_31" << QList<int>{7, 0, 1, 6} << 0;
+    QTest::newRow("Button54_table in gridLayout_166") << "gridLayout_166" << "Button54_table" << QList<int>{4, 1, 1, 1} << 0;
+    QTest::newRow("Label54_warn in gridLayout_91") << "gridLayout_91" << "Label54_warn" << QList<int>{0, 3, 2, 1} << 0;
+    QTest::newRow("Label54_17 in gridLayout_91") << "gridLayout_91" << "Label54_17" << QList<int>{3, 2, 1, 1} << 0;
+    QTest::newRow("Label54_22 in gridLayout_89") << "gridLayout_89" << "Label54_22" << QList<int>{0, 2, 1, 1} << Left;
+    QTest::newRow("Label54_TM in gridLayout_89") << "gridLayout_89" << "Label54_TM" << QList<int>{1, 1, 1, 1} << Centre;
+    QTest::newRow("Memo55 in gridLayout_165") << "gridLayout_165" << "Memo55" << QList<int>{0, 0, 1, 4} << 0;
+    QTest::newRow("groupBox55 in gridLayout_165") << "gridLayout_165" << "groupBox55" << QList<int>{4, 1, 1, 2} << 0;
+    QTest::newRow("Label55_warn in gridLayout_165") << "gridLayout_165" << "Label55_warn" << QList<int>{5, 1, 1, 2} << 0;
+    QTest::newRow("gridLayout_99 in gridLayout_165") << "gridLayout_165" << "gridLayout_99" << QList<int>{7, 1, 1, 2} << 0;
+    QTest::newRow("BitBtn55_up in gridLayout_79") << "gridLayout_79" << "BitBtn55_up" << QList<int>{1, 0, 1, 1} << 0;
+    QTest::newRow("BitBtn55_down in gridLayout_79") << "gridLayout_79" << "BitBtn55_down" << QList<int>{2, 0, 2, 1} << 0;
+    QTest::newRow("Edit55_dx3 in gridLayout_79") << "gridLayout_79" << "Edit55_dx3" << QList<int>{3, 3, 1, 1} << 0;
+    QTest::newRow("Label55_ErrorP in gridLayout_99") << "gridLayout_99" << "Label55_ErrorP" << QList<int>{2, 1, 1, 1} << Left;
+    QTest::newRow("Label55_11 in gridLayout_99") << "gridLayout_99" << "Label55_11" << QList<int>{1, 0, 1, 1} << Right;
+    QTest::newRow("Edit56_Z in gridLayout_101") << "gridLayout_101" << "Edit56_Z" << QList<int>{0, 1, 1, 1} << Centre;
+    QTest::newRow("Label56_A in gridLayout_101") << "gridLayout_101" << "Label56_A" << QList<int>{1, 1, 1, 1} << 0;
+    QTest::newRow("Memo57 in gridLayout_162") << "gridLayout_162" << "Memo57" << QList<int>{0, 0, 1, 5} << 0;
+    QTest::newRow("gridLayout_161 in gridLayout_162") << "gridLayout_162" << "gridLayout_161" << QList<int>{4, 1, 1, 3} << 0;
+    QTest::newRow("Edit57_N in gridLayout_106") << "gridLayout_106" << "Edit57_N" << QList<int>{0, 1, 1, 1} << 0;
+    QTest::newRow("Label57_error in gridLayout_106") << "gridLayout_106" << "Label57_error" << QList<int>{1, 0, 1, 2} << Right;
+    QTest::newRow("Edit57_W1 in gridLayout_83") << "gridLayout_83" << "Edit57_W1" << QList<int>{1, 1, 1, 1} << Centre;
+    QTest::newRow("Edit57_W2 in gridLayout_83") << "gridLayout_83" << "Edit57_W2" << QList<int>{2, 1, 1, 1} << 0;
+    QTest::newRow("Edit57_Z5 in gridLayout_83") << "gridLayout_83" << "Edit57_Z5" << QList<int>{5, 0, 1, 1} << Centre;
+    QTest::newRow("Label58_ZA in gridLayout_86") << "gridLayout_86" << "Label58_ZA" << QList<int>{2, 1, 1, 1} << 0;
+}
+
+void FormTest::cells()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(QList<int>, cell);
+    QFETCH(int, alignment);
+    auto *l = built.window->findChild<QLayout *>(layout);
+    QVERIFY(l);
+    int index = -1;
+    if (auto *widget = built.window->findChild<QWidget *>(item))
+        index = l->indexOf(widget);
+    else if (auto *inner = built.window->findChild<QLayout *>(item))
+        index = l->indexOf(inner);
+    QVERIFY2(index >= 0, qPrintable(item + " not in " + layout));
+    if (auto *grid = qobject_cast<QGridLayout *>(l)) {
+        QList<int> at(4);
+        grid->getItemPosition(index, &at[0], &at[1], &at[2], &at[3]);
+        for (int i = 0; i < 4; ++i) {
+            if (cell[i] < 0)
+                at[i] = cell[i];
+        }
+        QCOMPARE(at, cell);
+    } else {
+        QCOMPARE(cell[1], -1); // a box: its place only
+        QCOMPARE(index, cell[0]);
+    }
+    if (alignment >= 0)
+        QCOMPARE(int(l->itemAt(index)->alignment()), alignment);
 }
 
 // Each page's stretch of the one focus chain, in the form's page order, and

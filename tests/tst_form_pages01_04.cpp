@@ -23,8 +23,8 @@ private slots:
     void texts();
     void helpTexts_data();
     void helpTexts();
-    void placement_data();
-    void placement();
+    void parents_data();
+    void parents();
     void roleExceptions();
     void defaultOptions_data();
     void defaultOptions();
@@ -130,48 +130,34 @@ void FormPages01to04Test::helpTexts()
     QCOMPARE(memo->maximumHeight(), maximumHeight);
 }
 
-void FormPages01to04Test::placement_data()
+// The widget that carries each of these widgets: the page or a group box.
+void FormPages01to04Test::parents_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
     QTest::addColumn<QString>("parent");
-    QTest::newRow("help across page 1") << "Memo1" << "gridLayout_93" << QList<int>{0, 0, 1, 6} << "Act1";
-    QTest::newRow("flux field between units") << "Edit1_flux" << "gridLayout_67" << QList<int>{1, 1, 1, 1} << "groupBox1";
-    QTest::newRow("activity caption") << "Label2" << "gridLayout_19" << QList<int>{0, 0, 2, 1} << "groupBox1_2";
-    QTest::newRow("results group") << "groupBox1_2" << "gridLayout_93" << QList<int>{4, 2, 1, 3} << "Act1";
-    QTest::newRow("option beside masses") << "RadioButton2_2" << "gridLayout_20" << QList<int>{2, 1, 2, 1}
-                                          << "groupBox2_1";
-    QTest::newRow("parent mass") << "Edit2_Mp" << "gridLayout_20" << QList<int>{3, 0, 1, 1} << "groupBox2_1";
-    QTest::newRow("component error") << "Label3_Error" << "gridLayout_69" << QList<int>{0, 1, 1, 1} << "AttGamma3";
-    QTest::newRow("third fraction") << "Edit3_F3" << "gridLayout_68" << QList<int>{3, 1, 1, 1} << "AttGamma3";
-    QTest::newRow("density") << "Edit3_density" << "gridLayout_123" << QList<int>{1, 3, 1, 1} << "groupBox3_1";
-    QTest::newRow("half-thickness caption") << "Static3_2" << "gridLayout_102" << QList<int>{0, 0, 2, 1}
-                                            << "groupBox3_2";
-    QTest::newRow("fraction caption") << "Static3_4" << "gridLayout_102" << QList<int>{2, 0, 1, 2} << "groupBox3_2";
-    QTest::newRow("fraction result") << "Static3_penetrate" << "gridLayout_102" << QList<int>{2, 2, 1, 1}
-                                     << "groupBox3_2";
-    QTest::newRow("low-energy warning") << "Label3_LowEnergy" << "gridLayout_95" << QList<int>{4, 0, 1, 2}
-                                        << "AttGamma3";
-    QTest::newRow("target mass") << "Edit4_A2" << "gridLayout" << QList<int>{1, 4, 1, 1} << "groupBox4_1";
-    QTest::newRow("half-density") << "Label4_hd" << "gridLayout_7" << QList<int>{4, 1, 1, 1} << "Barrier4";
+    QTest::newRow("help across page 1") << "Memo1" << "Act1";
+    QTest::newRow("flux field between units") << "Edit1_flux" << "groupBox1";
+    QTest::newRow("activity caption") << "Label2" << "groupBox1_2";
+    QTest::newRow("results group") << "groupBox1_2" << "Act1";
+    QTest::newRow("option beside masses") << "RadioButton2_2" << "groupBox2_1";
+    QTest::newRow("parent mass") << "Edit2_Mp" << "groupBox2_1";
+    QTest::newRow("component error") << "Label3_Error" << "AttGamma3";
+    QTest::newRow("third fraction") << "Edit3_F3" << "AttGamma3";
+    QTest::newRow("density") << "Edit3_density" << "groupBox3_1";
+    QTest::newRow("half-thickness caption") << "Static3_2" << "groupBox3_2";
+    QTest::newRow("fraction caption") << "Static3_4" << "groupBox3_2";
+    QTest::newRow("fraction result") << "Static3_penetrate" << "groupBox3_2";
+    QTest::newRow("low-energy warning") << "Label3_LowEnergy" << "AttGamma3";
+    QTest::newRow("target mass") << "Edit4_A2" << "groupBox4_1";
+    QTest::newRow("half-density") << "Label4_hd" << "Barrier4";
 }
 
-void FormPages01to04Test::placement()
+void FormPages01to04Test::parents()
 {
     QFETCH(QString, name);
-    QFETCH(QString, layout);
-    QFETCH(QList<int>, cell);
-    QFETCH(QString, parent);
     QWidget *w = widget(name);
-    auto *grid = built.window->findChild<QGridLayout *>(layout);
-    QVERIFY(w && grid);
-    const int index = grid->indexOf(w);
-    QVERIFY2(index >= 0, qPrintable(name + " not in " + layout));
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
-    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QVERIFY(w);
+    QTEST(w->parentWidget()->objectName(), "parent");
 }
 
 void FormPages01to04Test::roleExceptions()

@@ -27,8 +27,6 @@ private slots:
     void richTexts();
     void helpTexts_data();
     void helpTexts();
-    void cells_data();
-    void cells();
     void spacers_data();
     void spacers();
     void layoutSettings();
@@ -250,67 +248,6 @@ void FormPages05to08Test::helpTexts()
     grid->getItemPosition(grid->indexOf(memo), &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({0, 0, 1, 3}));
     QCOMPARE(grid->parentWidget(), memo->parentWidget());
-}
-
-void FormPages05to08Test::cells_data()
-{
-    // A grid cell (row, column) or a box item (row = index, column = -1).
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<int>("columnSpan");
-    QTest::addColumn<int>("alignment");
-    const int none = 0, right = Qt::AlignRight, centre = Qt::AlignHCenter, left = Qt::AlignLeft;
-    QTest::newRow("5 inputs") << "gridLayout_97" << 2 << 1 << "gridLayout_11" << 1 << none;
-    QTest::newRow("5 ratios") << "gridLayout_97" << 4 << 1 << "gridLayout_8" << 1 << none;
-    QTest::newRow("5 unit") << "gridLayout_11" << 1 << 2 << "Label5_3" << 1 << none;
-    QTest::newRow("5 last ratio") << "gridLayout_8" << 4 << 1 << "Label5_c5" << 1 << centre;
-    QTest::newRow("6 block") << "gridLayout_98" << 2 << 1 << "gridLayout_9" << 1 << none;
-    QTest::newRow("6 recommendation") << "gridLayout_98" << 4 << 0 << "Label6_rec" << 3 << centre;
-    QTest::newRow("6 result in block") << "gridLayout_9" << 5 << 1 << "Label6_average" << 1 << none;
-    QTest::newRow("6 Z2") << "gridLayout_9" << 3 << 1 << "Edit6_Z2" << 1 << none;
-    QTest::newRow("7 inputs") << "gridLayout_103" << 2 << 1 << "gridLayout_10" << 1 << none;
-    QTest::newRow("7 result row") << "gridLayout_103" << 4 << 1 << "horizontalLayout_3" << 1 << none;
-    QTest::newRow("7 M2") << "gridLayout_10" << 1 << 4 << "Edit7_M2" << 1 << none;
-    QTest::newRow("7 J3 caption") << "gridLayout_10" << 2 << 0 << "Label7_3" << 1 << right;
-    QTest::newRow("7 result caption") << "horizontalLayout_3" << 0 << -1 << "Label7_7" << 1 << none;
-    QTest::newRow("7 result") << "horizontalLayout_3" << 1 << -1 << "Label7_C" << 1 << left;
-    QTest::newRow("8 inputs") << "gridLayout_104" << 2 << 1 << "gridLayout_12" << 1 << none;
-    QTest::newRow("8 results box") << "gridLayout_104" << 4 << 1 << "groupBox_results" << 1 << none;
-    QTest::newRow("8 Q option") << "gridLayout_12" << 2 << 0 << "RadioButton8_Q" << 1 << right;
-    QTest::newRow("8 mass option") << "gridLayout_12" << 3 << 0 << "RadioButton8_comp" << 1 << right;
-    QTest::newRow("8 mass field") << "gridLayout_12" << 3 << 1 << "Edit8_compound" << 1 << none;
-    QTest::newRow("8 excitation unit") << "gridLayout_2" << 2 << 2 << "Static8_6" << 1 << none;
-}
-
-void FormPages05to08Test::cells()
-{
-    QFETCH(QString, layout);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(QString, object);
-    QFETCH(int, columnSpan);
-    QFETCH(int, alignment);
-    QLayout *l = this->layout(layout);
-    QVERIFY(l);
-    QLayoutItem *item = nullptr;
-    int span = 1;
-    if (auto *grid = qobject_cast<QGridLayout *>(l)) {
-        item = grid->itemAtPosition(row, column);
-        QVERIFY(item);
-        int r, c, rs;
-        grid->getItemPosition(grid->indexOf(item), &r, &c, &rs, &span);
-        QCOMPARE(QPoint(c, r), QPoint(column, row)); // the item starts in this cell
-    } else {
-        item = l->itemAt(row);
-    }
-    QVERIFY(item);
-    const QObject *placed = item->widget() ? static_cast<QObject *>(item->widget()) : item->layout();
-    QVERIFY(placed);
-    QCOMPARE(placed->objectName(), object);
-    QCOMPARE(span, columnSpan);
-    QCOMPARE(int(item->alignment()), alignment);
 }
 
 void FormPages05to08Test::spacers_data()

@@ -82,8 +82,6 @@ private slots:
     void texts();
     void helpTexts_data();
     void helpTexts();
-    void cells_data();
-    void cells();
     void layoutSettings_data();
     void layoutSettings();
     void roleExceptions();
@@ -232,61 +230,6 @@ void FormPages13To16Test::helpTexts()
         QCOMPARE(text.left(start.size()), start);
         QCOMPARE(text.right(end.size()), end);
     }
-}
-
-void FormPages13To16Test::cells_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
-    QTest::addColumn<int>("alignment");
-    const int none = 0, right = Qt::AlignRight, centre = Qt::AlignHCenter;
-    QTest::newRow("Memo13 across six columns") << "gridLayout_113" << "Memo13" << QList<int>{0, 0, 1, 6} << none;
-    QTest::newRow("GB13_4 over three rows") << "gridLayout_113" << "GB13_4" << QList<int>{2, 1, 3, 1} << none;
-    QTest::newRow("GB13_1 two by two") << "gridLayout_113" << "GB13_1" << QList<int>{3, 3, 2, 2} << none;
-    QTest::newRow("particle frame") << "gridLayout_18" << "RG13_particle" << QList<int>{0, 0, 1, 1} << none;
-    QTest::newRow("velocity group") << "gridLayout_18" << "RG13_velocity" << QList<int>{0, 1, 1, 1} << none;
-    QTest::newRow("RB13_vc right") << "gridLayout_14" << "RB13_vc" << QList<int>{2, 0, 1, 1} << right;
-    QTest::newRow("Static13_warning centre") << "gridLayout_18" << "Static13_warning" << QList<int>{3, 0, 1, 1} << centre;
-    QTest::newRow("Label13_error centre") << "gridLayout_18" << "Label13_error" << QList<int>{4, 0, 1, 1} << centre;
-    QTest::newRow("Static13_full centre") << "gridLayout_17" << "Static13_full" << QList<int>{1, 1, 1, 1} << centre;
-    QTest::newRow("Edit13_angle") << "gridLayout_15" << "Edit13_angle" << QList<int>{1, 2, 1, 1} << none;
-    QTest::newRow("Static13_12 right") << "gridLayout_21" << "Static13_12" << QList<int>{4, 1, 1, 2} << right;
-    QTest::newRow("Static13_14 five columns") << "gridLayout_21" << "Static13_14" << QList<int>{5, 0, 1, 5} << none;
-    QTest::newRow("Static13_9 three columns") << "gridLayout_21" << "Static13_9" << QList<int>{0, 0, 1, 3} << right;
-    QTest::newRow("Label14_warning") << "gridLayout_23" << "Label14_warning" << QList<int>{4, 0, 1, 2} << none;
-    QTest::newRow("Staticl14_1 right") << "gridLayout_23" << "Staticl14_1" << QList<int>{0, 0, 1, 1} << right;
-    QTest::newRow("Button14_table") << "gridLayout_114" << "Button14_table" << QList<int>{2, 3, 1, 1} << none;
-    QTest::newRow("groupBox14") << "gridLayout_114" << "groupBox14" << QList<int>{4, 1, 1, 3} << none;
-    QTest::newRow("Static14_R99mm") << "gridLayout_22" << "Static14_R99mm" << QList<int>{1, 3, 1, 1} << none;
-    QTest::newRow("Static14_9") << "gridLayout_22" << "Static14_9" << QList<int>{2, 2, 1, 1} << none;
-    QTest::newRow("Label15_warning") << "gridLayout_25" << "Label15_warning" << QList<int>{3, 0, 1, 3} << none;
-    QTest::newRow("Staticl15_1 right") << "gridLayout_25" << "Staticl15_1" << QList<int>{0, 0, 1, 1} << right;
-    QTest::newRow("Static15_beta") << "gridLayout_24" << "Static15_beta" << QList<int>{2, 1, 1, 1} << none;
-    QTest::newRow("Static15_8") << "gridLayout_24" << "Static15_8" << QList<int>{4, 2, 1, 1} << none;
-    QTest::newRow("frame15_2") << "gridLayout_28" << "frame15_2" << QList<int>{4, 1, 1, 1} << none;
-    QTest::newRow("Static16_15 yield row") << "gridLayout_26" << "Static16_15" << QList<int>{4, 0, 1, 1} << none;
-    QTest::newRow("Static16_05 yield value") << "gridLayout_26" << "Static16_05" << QList<int>{4, 1, 1, 1} << none;
-    QTest::newRow("Static16_26 after the yield") << "gridLayout_26" << "Static16_26" << QList<int>{5, 2, 1, 1} << none;
-    QTest::newRow("Static16_08 last") << "gridLayout_26" << "Static16_08" << QList<int>{7, 1, 1, 1} << none;
-}
-
-void FormPages13To16Test::cells()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, cell);
-    QFETCH(int, alignment);
-    auto *grid = qobject_cast<QGridLayout *>(this->layout(layout.toLatin1().constData()));
-    QVERIFY(grid);
-    QWidget *w = widget(name.toLatin1().constData());
-    QVERIFY(w);
-    const int index = grid->indexOf(w);
-    QVERIFY2(index >= 0, "not in this layout");
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
-    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
 void FormPages13To16Test::layoutSettings_data()

@@ -36,8 +36,6 @@ private slots:
     void resultCounts();
     void formTexts_data();
     void formTexts();
-    void cells_data();
-    void cells();
     void helpText_data();
     void helpText();
     void roleExceptions();
@@ -109,43 +107,6 @@ void FormPages24To25Test::formTexts()
         QCOMPARE(edit->text(), text);
     else
         QCOMPARE(qobject_cast<QLabel *>(widget)->text(), text);
-}
-
-void FormPages24To25Test::cells_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
-    QTest::newRow("Memo24") << "Memo24" << "gridLayout_126" << QList<int>{0, 0, 1, 5};
-    QTest::newRow("Label9") << "Label9" << "gridLayout_200" << QList<int>{2, 2, 1, 1};
-    QTest::newRow("Label24_e5") << "Label24_e5" << "gridLayout_202" << QList<int>{4, 1, 1, 1};
-    QTest::newRow("Label34") << "Label34" << "gridLayout_203" << QList<int>{2, 0, 1, 1};
-    QTest::newRow("label_4") << "label_4" << "gridLayout_203" << QList<int>{0, 3, 1, 1};
-    QTest::newRow("Static24_T") << "Static24_T" << "gridLayout_201" << QList<int>{2, 1, 1, 1};
-    QTest::newRow("Memo25") << "Memo25" << "gridLayout_127" << QList<int>{0, 0, 1, 9};
-    QTest::newRow("groupBox25_1") << "groupBox25_1" << "gridLayout_127" << QList<int>{3, 1, 5, 1};
-    QTest::newRow("groupBox25_2") << "groupBox25_2" << "gridLayout_127" << QList<int>{7, 3, 1, 2};
-    QTest::newRow("Edit25_N") << "Edit25_N" << "gridLayout_261" << QList<int>{0, 1, 1, 1};
-    QTest::newRow("BitBtn25_up") << "BitBtn25_up" << "gridLayout_78" << QList<int>{1, 0, 1, 1};
-    QTest::newRow("BitBtn25_down") << "BitBtn25_down" << "gridLayout_78" << QList<int>{2, 0, 2, 1};
-    QTest::newRow("Static25_ch3") << "Static25_ch3" << "gridLayout_78" << QList<int>{3, 2, 1, 1};
-    QTest::newRow("Label25_units") << "Label25_units" << "gridLayout_77" << QList<int>{0, 2, 2, 1};
-    QTest::newRow("label_5") << "label_5" << "gridLayout_76" << QList<int>{0, 0, 1, 1};
-}
-
-void FormPages24To25Test::cells()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, grid);
-    QFETCH(QList<int>, cell);
-    auto *layout = w->findChild<QGridLayout *>(grid);
-    QWidget *widget = w->findChild<QWidget *>(name);
-    QVERIFY(layout && widget);
-    const int index = layout->indexOf(widget);
-    QVERIFY2(index >= 0, "not in this grid");
-    QList<int> at(4);
-    layout->getItemPosition(index, &at[0], &at[1], &at[2], &at[3]);
-    QCOMPARE(at, cell);
 }
 
 void FormPages24To25Test::helpText_data()

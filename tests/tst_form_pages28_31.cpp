@@ -42,8 +42,6 @@ private slots:
     void warnings();
     void resultAlignment_data();
     void resultAlignment();
-    void cells_data();
-    void cells();
     void helpText_data();
     void helpText();
     void roleExceptions();
@@ -171,43 +169,6 @@ void FormPages28To31Test::resultAlignment()
     QCOMPARE(label->minimumWidth(), minimumWidth);
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
     QVERIFY(label->font().bold());
-}
-
-void FormPages28To31Test::cells_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
-    QTest::newRow("Memo28") << "Memo28" << "gridLayout_129" << QList<int>{0, 0, 1, 5};
-    QTest::newRow("Label28_warn2") << "Label28_warn2" << "gridLayout_204" << QList<int>{2, 0, 1, 3};
-    QTest::newRow("Label28_warn4") << "Label28_warn4" << "gridLayout_204" << QList<int>{0, 2, 1, 1};
-    QTest::newRow("Label28_warn") << "Label28_warn" << "gridLayout_29" << QList<int>{7, 0, 1, 2};
-    QTest::newRow("Label29_1") << "Label29_1" << "gridLayout_30" << QList<int>{0, 0, 1, 2};
-    QTest::newRow("Edit29_E") << "Edit29_E" << "gridLayout_30" << QList<int>{1, 2, 1, 1};
-    QTest::newRow("Label29_warn3") << "Label29_warn3" << "gridLayout_30" << QList<int>{2, 0, 1, 4};
-    QTest::newRow("Label29_c6") << "Label29_c6" << "gridLayout_130" << QList<int>{5, 1, 1, 1};
-    QTest::newRow("Label30_rec") << "Label30_rec" << "gridLayout_131" << QList<int>{6, 0, 1, 3};
-    QTest::newRow("Label30_beta") << "Label30_beta" << "gridLayout_31" << QList<int>{1, 1, 1, 1};
-    QTest::newRow("groupBox31") << "groupBox31" << "gridLayout_185" << QList<int>{2, 3, 4, 1};
-    QTest::newRow("Edit31_time") << "Edit31_time" << "gridLayout_35" << QList<int>{0, 1, 1, 1};
-    QTest::newRow("RB31_s") << "RB31_s" << "gridLayout_132" << QList<int>{5, 0, 1, 1};
-    QTest::newRow("Label31_warn2") << "Label31_warn2" << "gridLayout_33" << QList<int>{3, 0, 1, 2};
-    QTest::newRow("Label31_ft") << "Label31_ft" << "gridLayout_34" << QList<int>{1, 1, 1, 1};
-}
-
-void FormPages28To31Test::cells()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, grid);
-    QFETCH(QList<int>, cell);
-    auto *layout = w->findChild<QGridLayout *>(grid);
-    QWidget *widget = w->findChild<QWidget *>(name);
-    QVERIFY(layout && widget);
-    const int index = layout->indexOf(widget);
-    QVERIFY2(index >= 0, "not in this grid");
-    QList<int> at(4);
-    layout->getItemPosition(index, &at[0], &at[1], &at[2], &at[3]);
-    QCOMPARE(at, cell);
 }
 
 void FormPages28To31Test::helpText_data()

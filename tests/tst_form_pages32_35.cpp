@@ -28,8 +28,6 @@ private slots:
     void richTexts();
     void helpTexts_data();
     void helpTexts();
-    void placement_data();
-    void placement();
     void roleExceptions();
     void options_data();
     void options();
@@ -146,60 +144,6 @@ void FormPages32to35Test::helpTexts()
     QVERIFY(!text.contains('\n'));
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->font().pointSize(), 9);
-}
-
-void FormPages32to35Test::placement_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("name"); // a widget or a nested layout
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
-    QTest::addColumn<int>("alignment");
-    QTest::newRow("Memo32") << "gridLayout_186" << "Memo32" << QList<int>{0, 0, 1, 6} << 0;
-    QTest::newRow("inputs 32") << "gridLayout_186" << "gridLayout_38" << QList<int>{2, 1, 2, 2} << 0;
-    QTest::newRow("results 32") << "gridLayout_186" << "verticalLayout_3" << QList<int>{5, 1, 2, 2} << 0;
-    QTest::newRow("half-life group") << "gridLayout_186" << "groupBox31_3" << QList<int>{2, 4, 3, 1} << 0;
-    QTest::newRow("P warning") << "gridLayout_38" << "Label32_warn2" << QList<int>{3, 0, 1, 2} << 0;
-    QTest::newRow("Emax field") << "gridLayout_38" << "Edit32_E" << QList<int>{2, 1, 1, 1} << 0;
-    QTest::newRow("Z caption") << "gridLayout_38" << "Label32_1" << QList<int>{0, 0, 1, 1} << int(Qt::AlignRight);
-    QTest::newRow("half-life field") << "gridLayout_37" << "Edit32_time" << QList<int>{0, 1, 1, 1} << 0;
-    QTest::newRow("seconds") << "gridLayout_133" << "RB32_s" << QList<int>{5, 0, 1, 1} << int(Qt::AlignHCenter);
-    QTest::newRow("Memo33") << "gridLayout_134" << "Memo33" << QList<int>{0, 0, 1, 6} << 0;
-    QTest::newRow("group 33") << "gridLayout_134" << "groupBox31_4" << QList<int>{2, 1, 2, 1} << 0;
-    QTest::newRow("rec 33") << "gridLayout_134" << "Label33_rec" << QList<int>{5, 2, 1, 4} << int(Qt::AlignHCenter);
-    QTest::newRow("range warning 33") << "gridLayout_39" << "Label33_err2" << QList<int>{3, 0, 1, 3} << 0;
-    QTest::newRow("residual") << "gridLayout_206" << "Static33_Res" << QList<int>{2, 1, 1, 1} << int(Qt::AlignHCenter);
-    QTest::newRow("group 34") << "gridLayout_178" << "groupBox31_5" << QList<int>{2, 1, 5, 1} << 0;
-    QTest::newRow("rec 34") << "gridLayout_178" << "Label34_rec" << QList<int>{9, 3, 1, 2} << 0;
-    QTest::newRow("inputs 34") << "gridLayout_178" << "gridLayout_40" << QList<int>{2, 3, 3, 2} << 0;
-    QTest::newRow("results 34") << "gridLayout_178" << "gridLayout_41" << QList<int>{6, 3, 2, 2} << 0;
-    QTest::newRow("NE plastic") << "gridLayout_41" << "Static34_RNe" << QList<int>{5, 1, 1, 1} << 0;
-    QTest::newRow("4He on 34") << "gridLayout_135" << "RB34_4He" << QList<int>{4, 0, 1, 1} << 0;
-    QTest::newRow("Memo35") << "gridLayout_179" << "Memo35" << QList<int>{0, 0, 1, 5} << 0;
-    QTest::newRow("group 35") << "gridLayout_179" << "groupBox31_6" << QList<int>{2, 1, 3, 1} << 0;
-    QTest::newRow("rec 35") << "gridLayout_179" << "Label35_rec" << QList<int>{6, 2, 1, 3} << 0;
-    QTest::newRow("stopped") << "gridLayout_45" << "Static35_W" << QList<int>{3, 0, 1, 3} << 0;
-}
-
-void FormPages32to35Test::placement()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, cell);
-    QFETCH(int, alignment);
-    auto *grid = built.window->findChild<QGridLayout *>(layout);
-    QVERIFY(grid);
-    QLayoutItem *item = nullptr;
-    if (QWidget *w = widget(name))
-        item = grid->itemAt(grid->indexOf(w));
-    else
-        item = built.window->findChild<QLayout *>(name);
-    QVERIFY(item);
-    const int index = grid->indexOf(item);
-    QVERIFY(index >= 0);
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
-    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
 void FormPages32to35Test::roleExceptions()

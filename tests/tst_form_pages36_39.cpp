@@ -44,8 +44,6 @@ private slots:
     void richTexts();
     void helpTexts_data();
     void helpTexts();
-    void placement_data();
-    void placement();
     void roleExceptions();
     void projectileChoice();
 
@@ -152,58 +150,6 @@ void FormPages36to39Test::helpTexts()
     QVERIFY2(text.endsWith(end), qPrintable(text));
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->styleSheet(), QStringLiteral("background-color: rgb(99, 99, 99);"));
-}
-
-void FormPages36to39Test::placement_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("name"); // a widget or a nested layout
-    QTest::addColumn<QList<int>>("cell"); // row, column, row span, column span
-    QTest::addColumn<int>("alignment");
-    QTest::newRow("Memo36") << "gridLayout_180" << "Memo36" << QList<int>{0, 0, 1, 5} << 0;
-    QTest::newRow("group 36") << "gridLayout_180" << "groupBox31_7" << QList<int>{2, 1, 4, 1} << 0;
-    QTest::newRow("inputs 36") << "gridLayout_180" << "gridLayout_144" << QList<int>{2, 3, 1, 1} << 0;
-    QTest::newRow("detectors 36") << "gridLayout_180" << "gridLayout_145" << QList<int>{6, 3, 1, 1} << 0;
-    QTest::newRow("rec 36") << "gridLayout_180" << "Label36_rec" << QList<int>{8, 3, 1, 1} << 0;
-    QTest::newRow("Z 36") << "gridLayout_144" << "Edit36_Z" << QList<int>{0, 1, 1, 1} << 0;
-    QTest::newRow("stopping unit") << "gridLayout_47" << "Static36_15" << QList<int>{1, 2, 1, 1} << 0;
-    QTest::newRow("germanium") << "gridLayout_145" << "Static36_R32" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
-    QTest::newRow("3He on 36") << "gridLayout_92" << "RB36_3He" << QList<int>{3, 0, 1, 1} << 0;
-    QTest::newRow("notice") << "gridLayout_137" << "Label29" << QList<int>{1, 0, 1, 1} << 0;
-    QTest::newRow("Memo38") << "gridLayout_138" << "Memo38" << QList<int>{0, 0, 1, 3} << 0;
-    QTest::newRow("results 38") << "gridLayout_138" << "gridLayout_146" << QList<int>{4, 1, 1, 1} << 0;
-    QTest::newRow("parity") << "gridLayout_147" << "Label38_odd" << QList<int>{2, 0, 1, 2} << int(Qt::AlignRight);
-    QTest::newRow("half-life 38") << "gridLayout_146" << "Label38_T" << QList<int>{1, 1, 1, 1} << int(Qt::AlignHCenter);
-    QTest::newRow("Memo39") << "gridLayout_139" << "Memo39" << QList<int>{0, 0, 1, 3} << 0;
-    QTest::newRow("inputs 39") << "gridLayout_139" << "gridLayout_150" << QList<int>{2, 1, 1, 1} << 0;
-    QTest::newRow("A") << "gridLayout_150" << "Edit39_A" << QList<int>{0, 1, 1, 1} << 0;
-    QTest::newRow("I(K,E2)") << "gridLayout_150" << "Edit39_I2" << QList<int>{4, 1, 1, 1} << 0;
-    QTest::newRow("T1/2") << "gridLayout_150" << "Edit39_T" << QList<int>{6, 1, 1, 1} << 0;
-    QTest::newRow("B(E2) unit") << "gridLayout_151" << "Label39_14" << QList<int>{1, 2, 1, 1} << 0;
-    QTest::newRow("s.p. Rho2") << "gridLayout_151" << "Label39_12" << QList<int>{3, 0, 1, 1} << 0;
-    QTest::newRow("X s.p.") << "gridLayout_151" << "Label39_XB" << QList<int>{4, 1, 1, 1} << int(Qt::AlignHCenter);
-}
-
-void FormPages36to39Test::placement()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, cell);
-    QFETCH(int, alignment);
-    auto *grid = built.window->findChild<QGridLayout *>(layout);
-    QVERIFY(grid);
-    QLayoutItem *item = nullptr;
-    if (QWidget *w = widget(name))
-        item = grid->itemAt(grid->indexOf(w));
-    else
-        item = built.window->findChild<QLayout *>(name);
-    QVERIFY(item);
-    const int index = grid->indexOf(item);
-    QVERIFY(index >= 0);
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
-    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
 void FormPages36to39Test::roleExceptions()

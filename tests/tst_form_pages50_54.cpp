@@ -44,8 +44,6 @@ private slots:
     void visibleRichTexts();
     void helpDocuments_data();
     void helpDocuments();
-    void cells_data();
-    void cells();
     void roleExceptions();
     void methodOptions();
 
@@ -162,56 +160,6 @@ void FormPages50To54Test::helpDocuments()
     QVERIFY(!text.contains('\n')); // one paragraph each
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->font().pointSize(), 9);
-}
-
-void FormPages50To54Test::cells_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
-    QTest::addColumn<int>("alignment");
-    const int none = 0, right = Qt::AlignRight, left = Qt::AlignLeft, centre = Qt::AlignHCenter;
-    QTest::newRow("Memo50") << "gridLayout_160" << "Memo50" << QRect(0, 0, 3, 1) << none;
-    QTest::newRow("Label50_rec") << "gridLayout_160" << "Label50_rec" << QRect(1, 6, 1, 1) << none;
-    QTest::newRow("Label50_6") << "gridLayout_81" << "Label50_6" << QRect(0, 5, 1, 1) << right;
-    QTest::newRow("Memo51") << "gridLayout_184" << "Memo51" << QRect(0, 0, 4, 1) << none;
-    QTest::newRow("gridLayout_183") << "gridLayout_184" << "gridLayout_183" << QRect(1, 4, 2, 1) << none;
-    QTest::newRow("Label51_C") << "gridLayout_183" << "Label51_C" << QRect(1, 0, 1, 1) << none;
-    QTest::newRow("Label51_3") << "gridLayout_84" << "Label51_3" << QRect(2, 1, 1, 1) << centre;
-    QTest::newRow("Label52_C") << "gridLayout_181" << "Label52_C" << QRect(1, 0, 1, 1) << left;
-    QTest::newRow("Label52_3") << "gridLayout_85" << "Label52_3" << QRect(2, 1, 1, 1) << left;
-    QTest::newRow("Memo53") << "gridLayout_170" << "Memo53" << QRect(0, 0, 7, 1) << none;
-    QTest::newRow("GroupBox53_1") << "gridLayout_170" << "GroupBox53_1" << QRect(3, 4, 1, 1) << none;
-    QTest::newRow("GroupBox53_3") << "gridLayout_170" << "GroupBox53_3" << QRect(5, 2, 1, 1) << none;
-    QTest::newRow("Label53_P") << "gridLayout_49" << "Label53_P" << QRect(1, 1, 1, 1) << centre;
-    QTest::newRow("horizontalLayout_10") << "gridLayout_166" << "horizontalLayout_10" << QRect(0, 2, 6, 1) << none;
-    QTest::newRow("gridLayout_89") << "gridLayout_166" << "gridLayout_89" << QRect(3, 4, 2, 2) << none;
-    QTest::newRow("Label54_31") << "gridLayout_166" << "Label54_31" << QRect(0, 7, 6, 1) << none;
-    QTest::newRow("Button54_table") << "gridLayout_166" << "Button54_table" << QRect(1, 4, 1, 1) << none;
-    QTest::newRow("Label54_warn") << "gridLayout_91" << "Label54_warn" << QRect(3, 0, 1, 2) << none;
-    QTest::newRow("Label54_17") << "gridLayout_91" << "Label54_17" << QRect(2, 3, 1, 1) << none;
-    QTest::newRow("Label54_22") << "gridLayout_89" << "Label54_22" << QRect(2, 0, 1, 1) << left;
-    QTest::newRow("Label54_TM") << "gridLayout_89" << "Label54_TM" << QRect(1, 1, 1, 1) << centre;
-}
-
-void FormPages50To54Test::cells()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, item);
-    QFETCH(QRect, cell);
-    QFETCH(int, alignment);
-    auto *grid = w->findChild<QGridLayout *>(layout);
-    QVERIFY(grid);
-    int index = -1;
-    if (auto *widget = w->findChild<QWidget *>(item))
-        index = grid->indexOf(widget);
-    else if (auto *inner = w->findChild<QLayout *>(item))
-        index = grid->indexOf(inner);
-    QVERIFY2(index >= 0, qPrintable(item));
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
-    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
 void FormPages50To54Test::roleExceptions()

@@ -41,8 +41,6 @@ private slots:
     void visibleRichTexts();
     void helpDocuments_data();
     void helpDocuments();
-    void cells_data();
-    void cells();
     void resultsWithoutRoleFace_data();
     void resultsWithoutRoleFace();
     void roleExceptions();
@@ -149,54 +147,6 @@ void FormPages55To58Test::helpDocuments()
     QCOMPARE(memo->toPlainText(), text);
     QCOMPARE(memo->maximumHeight(), maximumHeight);
     QCOMPARE(memo->testAttribute(Qt::WA_SetFont), ownFont);
-}
-
-void FormPages55To58Test::cells_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QRect>("cell"); // column, row, column span, row span
-    QTest::addColumn<int>("alignment");
-    const int none = 0, right = Qt::AlignRight, left = Qt::AlignLeft, centre = Qt::AlignHCenter;
-    QTest::newRow("Memo55") << "gridLayout_165" << "Memo55" << QRect(0, 0, 4, 1) << none;
-    QTest::newRow("groupBox55") << "gridLayout_165" << "groupBox55" << QRect(1, 4, 2, 1) << none;
-    QTest::newRow("Label55_warn") << "gridLayout_165" << "Label55_warn" << QRect(1, 5, 2, 1) << none;
-    QTest::newRow("gridLayout_99") << "gridLayout_165" << "gridLayout_99" << QRect(1, 7, 2, 1) << none;
-    QTest::newRow("BitBtn55_up") << "gridLayout_79" << "BitBtn55_up" << QRect(0, 1, 1, 1) << none;
-    QTest::newRow("BitBtn55_down") << "gridLayout_79" << "BitBtn55_down" << QRect(0, 2, 1, 2) << none;
-    QTest::newRow("Edit55_dx3") << "gridLayout_79" << "Edit55_dx3" << QRect(3, 3, 1, 1) << none;
-    QTest::newRow("Label55_ErrorP") << "gridLayout_99" << "Label55_ErrorP" << QRect(1, 2, 1, 1) << left;
-    QTest::newRow("Label55_11") << "gridLayout_99" << "Label55_11" << QRect(0, 1, 1, 1) << right;
-    QTest::newRow("Edit56_Z") << "gridLayout_101" << "Edit56_Z" << QRect(1, 0, 1, 1) << centre;
-    QTest::newRow("Label56_A") << "gridLayout_101" << "Label56_A" << QRect(1, 1, 1, 1) << none;
-    QTest::newRow("Memo57") << "gridLayout_162" << "Memo57" << QRect(0, 0, 5, 1) << none;
-    QTest::newRow("gridLayout_161") << "gridLayout_162" << "gridLayout_161" << QRect(1, 4, 3, 1) << none;
-    QTest::newRow("Edit57_N") << "gridLayout_106" << "Edit57_N" << QRect(1, 0, 1, 1) << none;
-    QTest::newRow("Label57_error") << "gridLayout_106" << "Label57_error" << QRect(0, 1, 2, 1) << right;
-    QTest::newRow("Edit57_W1") << "gridLayout_83" << "Edit57_W1" << QRect(1, 1, 1, 1) << centre;
-    QTest::newRow("Edit57_W2") << "gridLayout_83" << "Edit57_W2" << QRect(1, 2, 1, 1) << none;
-    QTest::newRow("Edit57_Z5") << "gridLayout_83" << "Edit57_Z5" << QRect(0, 5, 1, 1) << centre;
-    QTest::newRow("Label58_ZA") << "gridLayout_86" << "Label58_ZA" << QRect(1, 2, 1, 1) << none;
-}
-
-void FormPages55To58Test::cells()
-{
-    QFETCH(QString, layout);
-    QFETCH(QString, item);
-    QFETCH(QRect, cell);
-    QFETCH(int, alignment);
-    auto *grid = w->findChild<QGridLayout *>(layout);
-    QVERIFY(grid);
-    int index = -1;
-    if (auto *widget = w->findChild<QWidget *>(item))
-        index = grid->indexOf(widget);
-    else if (auto *inner = w->findChild<QLayout *>(item))
-        index = grid->indexOf(inner);
-    QVERIFY2(index >= 0, qPrintable(item));
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(QRect(column, row, columnSpan, rowSpan), cell);
-    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
 void FormPages55To58Test::resultsWithoutRoleFace_data()
