@@ -31,7 +31,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -206,8 +205,11 @@ int main(int argc, char *argv[])
                 {"IgFT_EcB", window.page<Ui_IgFT_EcB32>().Edit32_E}};
     for (const auto &b : beta) {
         launcherButton(window, b.code)->click();
-        std::printf("page %d (%s), one keystroke: %*s%8.4f ms\n", pageNumberOfCode(QString::fromLatin1(b.code)), b.code,
-                    static_cast<int>(10 - std::strlen(b.code)), "", perKeystroke(b.field));
+        const QByteArray what = QStringLiteral("page %1 (%2), one keystroke:")
+                                    .arg(pageNumberOfCode(QString::fromLatin1(b.code)))
+                                    .arg(QLatin1String(b.code))
+                                    .toLatin1();
+        std::printf("%-35s%8.4f ms\n", what.constData(), perKeystroke(b.field));
     }
 
     // The largest fit page 12 allows: 200 points, order 199.
