@@ -32,22 +32,23 @@ inline constexpr int HalfThicknessColumns = 28; // grid columns 1 to 28
 // below the grid and never apply.
 inline constexpr std::array<double, 8> EdgeFactors{0, 0.03, 0.05, 0.084, 0.134, 0.176, 0.248, 0.274};
 
-// K absorption-edge energy of element Z, keV (1.544 at Z = 13, 115.6 at 92).
+// K absorption-edge energy of element Z, keV (1.544 at Z = 13, 115.6 at 92): the edge
+// of a component, which the table does not hold.
 double KEdgeEnergyFit(double Z);
 
 // The energy in keV below which the table is unreliable for a component whose upper
 // row has atomic number Z (16.13 keV at Z = 82).
 double LowEnergyLimitFit(double Z);
 
-// The grid energy, keV, at which an element row has its K edge: the first of the two
-// doubled points where its value drops (0 for a row whose edge lies below the grid).
-// The row is below its edge up to that energy and above it beyond.
-double TableKEdgeKeV(int row);
+// The grid energy, keV, at which the element row of position k (0 to 7) has its K edge:
+// the first of the two doubled points where its value drops (0 for a row whose edge
+// lies below the grid). The row is below its edge up to that energy, above it beyond.
+double TableKEdgeKeV(int k);
 
 inline constexpr int MaxAbsorberComponents = 3;
 
 struct Attenuation {
-    int components;             // N when it is 1, 2 or 3, else 0 (the error, nothing else is set)
+    int components;             // N when it is 1, 2 or 3; else 0, with the error and nothing else
     bool error;                 // no result: N wrong, energy off the grid, a Z outside 1..92, or
                                 // fractions that leave the half-thickness without a finite value
     double halfThicknessGcm2;   // D of the absorber
