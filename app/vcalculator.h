@@ -102,6 +102,23 @@ public slots:
     void addZ_effTab();
     void addZ_per_ATab();
 
+    // Page 3: photon attenuation.
+    void Calculate3();
+    void on_Edit3_N_textChanged(const QString &text);
+    void on_Edit3_Z1_textChanged(const QString &text);
+    void on_Edit3_Z2_textChanged(const QString &text);
+    void on_Edit3_Z3_textChanged(const QString &text);
+    void on_Edit3_F1_textChanged(const QString &text);
+    void on_Edit3_F2_textChanged(const QString &text);
+    void on_Edit3_F3_textChanged(const QString &text);
+    void on_Edit3_Photon_textChanged(const QString &text);
+    void on_Edit3_density_textChanged(const QString &text);
+    void on_Edit3_mg_textChanged(const QString &text);
+    void on_Edit3_mkm_textChanged(const QString &text);
+    void on_TRadioButton3_mg_clicked();
+    void on_TRadioButton3_mkm_clicked();
+    void on_Button3_show_clicked();
+
     // Page 5: capture ratios between atomic shells.
     void on_Edit5_Z_textChanged(const QString &text);
     void on_Edit5_E_textChanged(const QString &text);
@@ -156,6 +173,7 @@ public slots:
     void on_Edit14_density_textChanged(const QString &text);
     void on_Edit14_E_textChanged(const QString &text);
     void Calculate14();
+    void on_Button14_table_clicked();
 
     // Page 17: electron capture against positron emission.
     void on_Edit17_Z_textChanged(const QString &text);
@@ -195,6 +213,9 @@ public slots:
     void on_RB32_m_clicked();
     void on_RB32_s_clicked();
     void Calculate32();
+
+    // Page 54: heating of a target foil.
+    void on_Button54_table_clicked();
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();

@@ -4,12 +4,14 @@
 //     alternately from beside this program;
 //   in process: the main window built, shown and destroyed against the empty one;
 //   the first opening of every page (launcher click to the page built, run and
-//     painted) and a reopening; one keystroke's recompute of the computing pages.
+//     painted) and a reopening; one keystroke's recompute of the computing pages;
+//   the opening of each reference-table window (button click to the window shown).
 // Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_window [runs]
 #include "app/catalogue.h"
 #include "app/startup.h"
 #include "app/vcalculator.h"
 #include "calculators/physics/curvefit.h"
+#include "forms/pages/attgamma3.h"
 #include "forms/pages/capturat5.h"
 #include "forms/pages/compon9.h"
 #include "forms/pages/converte11.h"
@@ -19,6 +21,7 @@
 #include "forms/pages/fermiold19.h"
 #include "forms/pages/igft_bet31.h"
 #include "forms/pages/igft_ecb32.h"
+#include "forms/pages/targheat54.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -180,6 +183,7 @@ int main(int argc, char *argv[])
     // Per keystroke: one text change of an input field recomputes the page.
     VCalculator window;
     window.show();
+    launcherButton(window, "AttGamma")->click();
     launcherButton(window, "Compton")->click();
     launcherButton(window, "ConvertE")->click();
     constexpr int keystrokes = 1000;
@@ -191,6 +195,7 @@ int main(int argc, char *argv[])
                })
             / keystrokes;
     };
+    std::printf("page 3 (AttGamma), one keystroke:  %8.4f ms\n", perKeystroke(window.page<Ui_AttGamma3>().Edit3_Photon));
     std::printf("page 9 (Compton), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Compon9>().Edit9_E));
     std::printf("page 11 (ConvertE), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ConvertE11>().Edit11_1));
     const struct {
@@ -211,6 +216,30 @@ int main(int argc, char *argv[])
                                     .toLatin1();
         std::printf("%-35s%8.4f ms\n", what.constData(), perKeystroke(b.field));
     }
+
+    // A reference-table window: the click to the window shown; it is closed (and so
+    // deleted) outside the timing.
+    const auto tableOpening = [&](QPushButton *button) {
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            button->click();
+            QCoreApplication::processEvents();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top != &window && top->isVisible())
+                    top->close();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return median(ms);
+    };
+    std::printf("table window of page 3, opening:  %8.2f ms\n", tableOpening(window.page<Ui_AttGamma3>().Button3_show));
+    std::printf("table window of page 14, opening: %8.2f ms\n",
+                tableOpening(window.page<Ui_ElecStop14>().Button14_table));
+    std::printf("table window of page 54, opening: %8.2f ms\n",
+                tableOpening(window.page<Ui_TargHeat54>().Button54_table));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

@@ -67,8 +67,16 @@ void HostileTest::everyPage()
             state << field->objectName() + "=" + field->text();
         return state;
     };
-    const QStringList before = shown();
+    // Each field's own text typed again first: a page that derives one field from
+    // another (page 3's thickness in the unit not selected) rewrites the form's sample
+    // there, and the page as typed is what hostile text must leave unchanged.
     const auto fields = page->findChildren<QLineEdit *>();
+    for (QLineEdit *field : fields) {
+        const QString original = field->text();
+        field->clear();
+        field->setText(original);
+    }
+    const QStringList before = shown();
     for (QLineEdit *field : fields) {
         const QString original = field->text();
         for (const QString &text : hostile)

@@ -39,6 +39,11 @@ void SamplesTest::defaultsGiveSamples_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results"); // labels or fields the page writes
 
+    // Typing the g/cm2 thickness rewrites the mm field ("5" becomes "4.99"), an input.
+    QTest::newRow("3 AttGamma") << "AttGamma"
+                                << QStringList{"Edit3_N", "Edit3_Z1", "Edit3_Z2", "Edit3_Z3", "Edit3_F1", "Edit3_F2",
+                                               "Edit3_F3", "Edit3_Photon", "Edit3_density", "Edit3_mg", "Edit3_mkm"}
+                                << QStringList{"Static3_gcm2", "Static3_mm", "Static3_penetrate"};
     QTest::newRow("5 CaptuRat") << "CaptuRat" << QStringList{"Edit5_Z", "Edit5_E"}
                                 << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"};
     QTest::newRow("9 Compton") << "Compton" << QStringList{"Edit9_E", "Edit9_theta"}

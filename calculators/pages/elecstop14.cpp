@@ -2,6 +2,8 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/physics/electronrange.h"
+#include "calculators/windows/form_c14.h"
+#include "calculators/windows/tablewindow.h"
 #include "forms/pages/elecstop14.h"
 
 void VCalculator::on_Edit14_Z_textChanged(const QString &)
@@ -31,4 +33,10 @@ void VCalculator::Calculate14()
     f.Static14_Rmm->setText(QString::asprintf("%.4g", r.extrapolatedMm));
     f.Static14_R99->setText(QString::asprintf("%.4g", r.range99MgCm2));
     f.Static14_R99mm->setText(QString::asprintf("%.4g", r.range99Mm));
+}
+
+// A new window with the density and Z(eff) table on every click.
+void VCalculator::on_Button14_table_clicked()
+{
+    tablewindow::open<Ui_Form_c14>();
 }

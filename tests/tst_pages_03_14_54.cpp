@@ -1,0 +1,348 @@
+// Page 3 (AttGamma) as typed: half-thicknesses, component fields, the error and
+// low-energy warnings, the thickness units; and the table buttons of pages 3, 14
+// and 54, each click a new window that goes when closed.
+#include "forms/pages/attgamma3.h"
+#include "forms/pages/elecstop14.h"
+#include "forms/pages/targheat54.h"
+#include "forms/ui_vcalculator.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTextBrowser>
+
+using namespace testsupport;
+
+class Page3Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void halfThickness_data();
+    void halfThickness();
+    void componentFields_data();
+    void componentFields();
+    void errorKeepsResults_data();
+    void errorKeepsResults();
+    void lowEnergyWarning_data();
+    void lowEnergyWarning();
+    void thicknessUnits();
+    void thicknessTypedInEitherUnitAgrees();
+    void nothingConvertsWithoutDensity();
+    void densityRecomputesOnly();
+    void reopeningHidesWarnings();
+    void tableButtons_data();
+    void tableButtons();
+
+private:
+    void type(QLineEdit *field, const QString &text);
+    QStringList results() const;
+    std::unique_ptr<VCalculator> w;
+    Ui_AttGamma3 *p = nullptr;
+};
+
+void Page3Test::init()
+{
+    Built built = buildWindow();
+    w = std::move(built.window);
+    p = &w->page<Ui_AttGamma3>();
+    w->show();
+    open(*w, "AttGamma");
+}
+
+void Page3Test::cleanup()
+{
+    w.reset();
+}
+
+void Page3Test::type(QLineEdit *field, const QString &text)
+{
+    QVERIFY2(field->isEnabled() && field->isVisible(), qPrintable(field->objectName()));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+QStringList Page3Test::results() const
+{
+    return {p->Static3_gcm2->text(), p->Static3_mm->text(), p->Static3_penetrate->text()};
+}
+
+void Page3Test::halfThickness_data()
+{
+    // The fields in typing order (the count last, so that every field is visible
+    // while it is typed): Z1, F1, Z2, F2, Z3, F3, energy, density, g/cm2, N.
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("defaults") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "3"}
+                              << QStringList{"5.06", "7.10", "0.6143"};
+    QTest::newRow("lead alone at 1 MeV") << QStringList{"82", "1", "32", "0.175", "8", "0.154", "1000", "11.35",
+                                                        "3.56", "1"}
+                                         << QStringList{"9.85", "8.68", "0.7784"};
+    QTest::newRow("one component: fraction text ignored")
+        << QStringList{"83", "abc", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "1"}
+        << QStringList{"4.27", "5.99", "0.5614"};
+    QTest::newRow("Bi and O at 89.5 keV") << QStringList{"83", "0.5", "8", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
+                                          << QStringList{"0.69", "0.69", "0.3639"};
+    QTest::newRow("O and Bi at 89.5 keV") << QStringList{"8", "0.5", "83", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
+                                          << QStringList{"0.69", "0.69", "0.3639"};
+    QTest::newRow("Fe at 34.99 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "34.99", "7.87", "0.1", "1"}
+                                     << QStringList{"0.12", "0.15", "0.5531"};
+    QTest::newRow("Fe at 35 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "35", "7.87", "0.1", "1"}
+                                  << QStringList{"0.15", "0.19", "0.6253"};
+    QTest::newRow("thickness 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "0", "3"}
+                                 << QStringList{"5.06", "7.10", "1.0000"};
+    QTest::newRow("negative thickness") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13",
+                                                       "-3.56", "3"}
+                                        << QStringList{"5.06", "7.10", "1.6280"};
+    QTest::newRow("empty density") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "", "3.56", "3"}
+                                   << QStringList{"5.06", "506344.36", "0.6143"};
+    QTest::newRow("non-finite density reads 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500",
+                                                               "inf", "3.56", "3"}
+                                                << QStringList{"5.06", "506344.36", "0.6143"};
+}
+
+void Page3Test::halfThickness()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, expected);
+    const QList<QLineEdit *> fields{p->Edit3_Z1, p->Edit3_F1, p->Edit3_Z2, p->Edit3_F2, p->Edit3_Z3,
+                                    p->Edit3_F3, p->Edit3_Photon, p->Edit3_density, p->Edit3_mg, p->Edit3_N};
+    for (int i = 0; i < fields.size(); ++i)
+        type(fields.at(i), typed.at(i));
+    QCOMPARE(results(), expected);
+    QVERIFY(!p->Label3_Error->isVisibleTo(p->AttGamma3));
+    QVERIFY(!p->Label3_LowEnergy->isVisibleTo(p->AttGamma3));
+}
+
+void Page3Test::componentFields_data()
+{
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<int>("shown"); // components whose fields show
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("2") << "2" << 2;
+    QTest::newRow("3") << "3" << 3;
+}
+
+void Page3Test::componentFields()
+{
+    QFETCH(QString, n);
+    QFETCH(int, shown);
+    // Before any run all six fields show.
+    for (QLineEdit *f : {p->Edit3_Z1, p->Edit3_F1, p->Edit3_Z2, p->Edit3_F2, p->Edit3_Z3, p->Edit3_F3})
+        QVERIFY(f->isVisible());
+    type(p->Edit3_N, n);
+    const auto visible = [this] {
+        return QList<bool>{p->Edit3_Z1->isVisible(), p->Edit3_F1->isVisible(), p->Edit3_Z2->isVisible(),
+                           p->Edit3_F2->isVisible(), p->Edit3_Z3->isVisible(), p->Edit3_F3->isVisible()};
+    };
+    const QList<bool> expected{true, true, shown >= 2, shown >= 2, shown == 3, shown == 3};
+    QCOMPARE(visible(), expected);
+    // A wrong count leaves them as they are.
+    type(p->Edit3_N, "4");
+    QCOMPARE(visible(), expected);
+    QVERIFY(p->Label3_Error->isVisible());
+}
+
+void Page3Test::errorKeepsResults_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("N 4") << "Edit3_N" << "4";
+    QTest::newRow("N 0") << "Edit3_N" << "0";
+    QTest::newRow("N 2.0") << "Edit3_N" << "2.0";
+    QTest::newRow("N empty") << "Edit3_N" << "";
+    QTest::newRow("energy below the grid") << "Edit3_Photon" << "1.5";
+    QTest::newRow("energy above the grid") << "Edit3_Photon" << "30001";
+    QTest::newRow("energy empty") << "Edit3_Photon" << "";
+    QTest::newRow("Z 0") << "Edit3_Z2" << "0";
+    QTest::newRow("Z nan reads 0") << "Edit3_Z2" << "nan";
+    QTest::newRow("Z 93") << "Edit3_Z3" << "93";
+    QTest::newRow("Z empty") << "Edit3_Z1" << "";
+}
+
+void Page3Test::errorKeepsResults()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    // BGO at 15 keV: computed results and the low-energy warning (Bi's limit 21.84 keV).
+    type(p->Edit3_Photon, "15");
+    const QStringList before = results();
+    QVERIFY(before.first() != QStringLiteral("5.06")); // computed, not the sample
+    QVERIFY(p->Label3_LowEnergy->isVisible());
+    QVERIFY(!p->Label3_Error->isVisible());
+
+    // One change of the field (typed digit by digit, "30001" would pass through 3000 keV).
+    find<QLineEdit>(*w, qPrintable(field))->setText(text);
+    QVERIFY(p->Label3_Error->isVisible());
+    QVERIFY(!p->Label3_LowEnergy->isVisible());
+    QCOMPARE(results(), before);
+
+    // The next valid run hides "Error!" again.
+    type(p->Edit3_N, "1");
+    type(p->Edit3_Z1, "82");
+    type(p->Edit3_Photon, "1000");
+    QVERIFY(!p->Label3_Error->isVisible());
+    QCOMPARE(p->Static3_gcm2->text(), QStringLiteral("9.85"));
+}
+
+void Page3Test::lowEnergyWarning_data()
+{
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("keV");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("Pb 15 keV") << "82" << "15" << true;
+    QTest::newRow("Pb 17 keV") << "82" << "17" << false;
+    QTest::newRow("Bi 21.8 keV") << "83" << "21.8" << true;
+    QTest::newRow("Al 1.56 keV") << "13" << "1.56" << false;
+}
+
+void Page3Test::lowEnergyWarning()
+{
+    QFETCH(QString, z);
+    QFETCH(QString, keV);
+    QFETCH(bool, warns);
+    type(p->Edit3_N, "1");
+    type(p->Edit3_Z1, z);
+    type(p->Edit3_Photon, keV);
+    QTEST(p->Label3_LowEnergy->isVisible(), "warns");
+    QCOMPARE(p->Label3_LowEnergy->text().contains("WARNING: DANGEROUSLY LOW ENERGY FOR GIVEN Z"), true);
+}
+
+void Page3Test::thicknessUnits()
+{
+    // Before any run both thickness fields are enabled and mm typed while g/cm2 is
+    // selected triggers nothing.
+    QVERIFY(p->Edit3_mg->isEnabled() && p->Edit3_mkm->isEnabled());
+    type(p->Edit3_mkm, "10");
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    QCOMPARE(results(), QStringList({"5.06", "7.10", "0.6143"}));
+    type(p->Edit3_mkm, "5");
+
+    p->TRadioButton3_mkm->click();
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56")); // 5 x 7.13 / 10 = 3.565, two decimals
+    QVERIFY(!p->Edit3_mg->isEnabled() && p->Edit3_mkm->isEnabled());
+    QCOMPARE(results(), QStringList({"5.06", "7.10", "0.6143"}));
+    p->TRadioButton3_mg->click();
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("4.99"));
+    QVERIFY(p->Edit3_mg->isEnabled() && !p->Edit3_mkm->isEnabled());
+    // Now mm typed while g/cm2 is selected cannot happen: the field is disabled.
+    type(p->Edit3_mg, "7");
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("9.82"));
+}
+
+void Page3Test::thicknessTypedInEitherUnitAgrees()
+{
+    type(p->Edit3_mg, "7.13");
+    const QStringList inMass = results();
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("10.00"));
+    p->TRadioButton3_mkm->click();
+    type(p->Edit3_mkm, "1");
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("0.71"));
+    type(p->Edit3_mkm, "10");
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("7.13"));
+    QCOMPARE(results(), inMass);
+    QVERIFY(inMass.last() != QStringLiteral("0.6143"));
+}
+
+void Page3Test::nothingConvertsWithoutDensity()
+{
+    type(p->Edit3_density, "");
+    QCOMPARE(results(), QStringList({"5.06", "506344.36", "0.6143"}));
+    p->TRadioButton3_mkm->click();
+    // Only the enabling follows the unit; nothing is converted or recomputed.
+    QVERIFY(!p->Edit3_mg->isEnabled() && p->Edit3_mkm->isEnabled());
+    type(p->Edit3_mkm, "20");
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    QCOMPARE(results(), QStringList({"5.06", "506344.36", "0.6143"}));
+    type(p->Edit3_density, "-1");
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    p->TRadioButton3_mkm->click();
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+}
+
+void Page3Test::densityRecomputesOnly()
+{
+    type(p->Edit3_density, "11.35");
+    // The mm half-thickness follows; neither thickness field is rewritten.
+    QCOMPARE(results(), QStringList({"5.06", "4.46", "0.6143"}));
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("5"));
+}
+
+void Page3Test::reopeningHidesWarnings()
+{
+    type(p->Edit3_Photon, "15");
+    type(p->Edit3_N, "7");
+    QVERIFY(p->Label3_Error->isVisible());
+    emit w->ui->tabWidget->tabCloseRequested(0);
+    open(*w, "AttGamma");
+    QVERIFY(!p->Label3_Error->isVisible() && !p->Label3_LowEnergy->isVisible());
+    QCOMPARE(p->Edit3_N->text(), QStringLiteral("7"));
+    QCOMPARE(p->Edit3_Photon->text(), QStringLiteral("15"));
+}
+
+void Page3Test::tableButtons_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("firstCell");
+    QTest::newRow("page 3") << "AttGamma" << "Button3_show" << "Auxiliary data table" << QSize(505, 439)
+                            << "MATERIAL (Z)";
+    QTest::newRow("page 14") << "ElecStop" << "Button14_table" << "Density table" << QSize(381, 582) << "density";
+    QTest::newRow("page 54") << "TargHeat" << "Button54_table" << "Auxiliary data table" << QSize(565, 544)
+                             << "The data";
+}
+
+void Page3Test::tableButtons()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(QString, firstCell);
+    open(*w, code);
+    auto *b = find<QPushButton>(*w, qPrintable(button));
+    QVERIFY(b);
+    const auto openWindows = [this] {
+        QList<QPointer<QWidget>> tables;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != w.get() && top->isVisible() && top->objectName().startsWith("Form_c"))
+                tables << top;
+        }
+        return tables;
+    };
+    QVERIFY(openWindows().isEmpty());
+    b->click();
+    b->click();
+    const auto tables = openWindows();
+    QCOMPARE(tables.size(), 2); // one window per click
+    for (QWidget *t : tables) {
+        QVERIFY(!t->parent());
+        QCOMPARE(t->windowTitle(), title);
+        QCOMPARE(t->size(), size);
+        auto *browser = t->findChild<QTextBrowser *>("textBrowser");
+        QVERIFY(browser && browser->toPlainText().trimmed().startsWith(firstCell));
+    }
+    // Closing one deletes it and leaves the other; the next click opens a new one.
+    tables.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tables.first() && tables.last() && tables.last()->isVisible());
+    b->click();
+    QCOMPARE(openWindows().size(), 2);
+    // Closing the page's tab leaves the windows open.
+    emit w->ui->tabWidget->tabCloseRequested(0);
+    QCOMPARE(openWindows().size(), 2);
+    for (QWidget *t : openWindows())
+        t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tables.last());
+    QVERIFY(openWindows().isEmpty());
+}
+
+QTEST_MAIN(Page3Test)
+#include "tst_pages_03_14_54.moc"
