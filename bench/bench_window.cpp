@@ -12,6 +12,11 @@
 #include "calculators/physics/curvefit.h"
 #include "forms/pages/compon9.h"
 #include "forms/pages/converte11.h"
+#include "forms/pages/gamspeed24.h"
+#include "forms/pages/metag38.h"
+#include "forms/pages/qvalues47.h"
+#include "forms/pages/reaction48.h"
+#include "forms/pages/recoil49.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -186,6 +191,13 @@ int main(int argc, char *argv[])
     };
     std::printf("page 9 (Compton), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Compon9>().Edit9_E));
     std::printf("page 11 (ConvertE), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ConvertE11>().Edit11_1));
+    for (const char *code : {"GamSpeed", "Metag", "Qvalues", "Reaction", "Recoil"})
+        launcherButton(window, code)->click();
+    std::printf("page 24 (GamSpeed), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_GamSpeed24>().Edit24_E));
+    std::printf("page 38 (Metag), one keystroke:    %8.4f ms\n", perKeystroke(window.page<Ui_Metag38>().Edit38_A));
+    std::printf("page 47 (Qvalues), one keystroke:  %8.4f ms\n", perKeystroke(window.page<Ui_Qvalues47>().Edit47_1));
+    std::printf("page 48 (Reaction), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_Reaction48>().Edit48_E));
+    std::printf("page 49 (Recoil), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Recoil49>().Edit49_1));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;
