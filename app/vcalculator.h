@@ -216,6 +216,49 @@ public slots:
 
     // Page 54: heating of a target foil.
     void on_Button54_table_clicked();
+    // Page 24: Weisskopf estimates and global B(E2).
+    void on_Edit24_Z_textChanged(const QString &text);
+    void on_Edit24_A_textChanged(const QString &text);
+    void on_Edit24_E_textChanged(const QString &text);
+    void Calculate24();
+
+    // Page 38: fission of shape isomers.
+    void on_Edit38_Z_textChanged(const QString &text);
+    void on_Edit38_A_textChanged(const QString &text);
+    void Calculate38();
+
+    // Page 47: reaction Q value.
+    void on_Edit47_1_textChanged(const QString &text);
+    void on_Edit47_2_textChanged(const QString &text);
+    void on_Edit47_3_textChanged(const QString &text);
+    void on_Edit47_4_textChanged(const QString &text);
+    void on_Edit47_5_textChanged(const QString &text);
+    void on_Edit47_6_textChanged(const QString &text);
+    void on_Edit47_N_textChanged(const QString &text);
+    void Calculate47();
+
+    // Page 48: two-body reaction kinematics.
+    void on_Edit48_M1_textChanged(const QString &text);
+    void on_Edit48_M2_textChanged(const QString &text);
+    void on_Edit48_M3_textChanged(const QString &text);
+    void on_Edit48_M4_textChanged(const QString &text);
+    void on_Edit48_Q_textChanged(const QString &text);
+    void on_Edit48_E_textChanged(const QString &text);
+    void on_Edit48_psi_textChanged(const QString &text);
+    void Calculate48();
+
+    // Page 49: recoil energies.
+    int getRBindex49();
+    void onRB49Click();
+    void Calculate49();
+    void on_Edit49_1_textChanged(const QString &text);
+    void on_Edit49_2_textChanged(const QString &text);
+    void on_Edit49_3_textChanged(const QString &text);
+    void on_RB49_1_clicked();
+    void on_RB49_2_clicked();
+    void on_RB49_3_clicked();
+    void on_RB49_4_clicked();
+    void on_RB49_5_clicked();
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();

@@ -19,8 +19,13 @@
 #include "forms/pages/etopos17.h"
 #include "forms/pages/fermifun18.h"
 #include "forms/pages/fermiold19.h"
+#include "forms/pages/gamspeed24.h"
 #include "forms/pages/igft_bet31.h"
 #include "forms/pages/igft_ecb32.h"
+#include "forms/pages/metag38.h"
+#include "forms/pages/qvalues47.h"
+#include "forms/pages/reaction48.h"
+#include "forms/pages/recoil49.h"
 #include "forms/pages/targheat54.h"
 #include "forms/ui_vcalculator.h"
 
@@ -240,6 +245,13 @@ int main(int argc, char *argv[])
                 tableOpening(window.page<Ui_ElecStop14>().Button14_table));
     std::printf("table window of page 54, opening: %8.2f ms\n",
                 tableOpening(window.page<Ui_TargHeat54>().Button54_table));
+    for (const char *code : {"GamSpeed", "Metag", "Qvalues", "Reaction", "Recoil"})
+        launcherButton(window, code)->click();
+    std::printf("page 24 (GamSpeed), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_GamSpeed24>().Edit24_E));
+    std::printf("page 38 (Metag), one keystroke:    %8.4f ms\n", perKeystroke(window.page<Ui_Metag38>().Edit38_A));
+    std::printf("page 47 (Qvalues), one keystroke:  %8.4f ms\n", perKeystroke(window.page<Ui_Qvalues47>().Edit47_1));
+    std::printf("page 48 (Reaction), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_Reaction48>().Edit48_E));
+    std::printf("page 49 (Recoil), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Recoil49>().Edit49_1));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

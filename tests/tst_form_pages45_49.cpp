@@ -115,7 +115,7 @@ void FormPages45To49Test::defaults_data()
     field("Recoil49", "Edit49_1", "1");
     field("Recoil49", "Edit49_2", "100");
     field("Recoil49", "Edit49_3", "140");
-    result("Recoil49", "Label49_C1", "5.538", {60, 0}, 100, centred, 0);
+    result("Recoil49", "Label49_C1", "5.368", {60, 0}, 100, centred, 0);
     // The form's four decimals, not the three that the calculation writes.
     result("Recoil49", "Label49_C2", "1.0000", {60, 0}, 100, centred, 0);
 }

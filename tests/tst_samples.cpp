@@ -6,6 +6,11 @@
 // Pages left out, and why:
 //   11 (ConvertE): the form's samples carry four significant digits, the
 //      conversion writes six ("2.952" becomes "2.95232").
+// Results left out of a page's row, and why:
+//   Label38_odd (Metag): the form's text is bold centred rich text, the
+//      calculation writes the bare word ("even-even" either way).
+//   Label49_C2 (Recoil): the form's "1.0000" has four decimals, the
+//      calculation writes three.
 #include "app/catalogue.h"
 #include "support/testsupport.h"
 
@@ -48,6 +53,22 @@ void SamplesTest::defaultsGiveSamples_data()
                                 << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"};
     QTest::newRow("9 Compton") << "Compton" << QStringList{"Edit9_E", "Edit9_theta"}
                                << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"};
+    QTest::newRow("24 GamSpeed") << "GamSpeed" << QStringList{"Edit24_Z", "Edit24_A", "Edit24_E"}
+                                 << QStringList{"Label24_e1", "Label24_e2", "Label24_e3", "Label24_e4", "Label24_e5",
+                                                "Label24_m1", "Label24_m2", "Label24_m3", "Label24_m4", "Label24_m5",
+                                                "Static24_B", "Static24_G", "Static24_T"};
+    QTest::newRow("38 Metag") << "Metag" << QStringList{"Edit38_Z", "Edit38_A"}
+                              << QStringList{"Label38_fiss_4", "Label38_T"};
+    QTest::newRow("47 Qvalues") << "Qvalues"
+                                << QStringList{"Edit47_1", "Edit47_2", "Edit47_3", "Edit47_4", "Edit47_5", "Edit47_6",
+                                               "Edit47_N"}
+                                << QStringList{"Label47_Q"};
+    QTest::newRow("48 Reaction") << "Reaction"
+                                 << QStringList{"Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4", "Edit48_Q",
+                                                "Edit48_E", "Edit48_psi"}
+                                 << QStringList{"Label48_E3", "Label48_theta", "Label48_E4"};
+    QTest::newRow("49 Recoil") << "Recoil" << QStringList{"Edit49_1", "Edit49_2", "Edit49_3"}
+                               << QStringList{"Label49_C1"};
     // Opening page 12 enters the default points: the rows show the form's texts.
     QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{}
                                  << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",

@@ -66,7 +66,7 @@ QWidget *Ui_Recoil49::setupPage(PageBuilder &b)
     gridLayout_42->setColumnStretch(0, 2);
     gridLayout_42->setColumnStretch(2, 2);
     Static49_L1 = b.caption(cell(gridLayout_42, 0, 0), "Static49_L1", "<p align=\"right\">E(R)</p>");
-    Label49_C1 = narrow(b.result(cell(gridLayout_42, 0, 1), "Label49_C1", "5.538", 60));
+    Label49_C1 = narrow(b.result(cell(gridLayout_42, 0, 1), "Label49_C1", "5.368", 60));
     Label49_R1 = b.unit(cell(gridLayout_42, 0, 2), "Label49_R1", "<p>eV</p>");
     Static49_L2 = b.caption(cell(gridLayout_42, 1, 0), "Static49_L2", "<p align=\"right\">Transition energy E(i) - E(f)</p>");
     // Four decimals here; the calculation writes three when the page opens.

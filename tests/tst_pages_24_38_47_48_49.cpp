@@ -1,0 +1,342 @@
+// Pages 24 (GamSpeed), 38 (Metag), 47 (Qvalues), 48 (Reaction) and 49 (Recoil):
+// what typing into them computes, their warnings, fields and decay modes.
+#include "forms/pages/gamspeed24.h"
+#include "forms/pages/metag38.h"
+#include "forms/pages/qvalues47.h"
+#include "forms/pages/reaction48.h"
+#include "forms/pages/recoil49.h"
+#include "support/testsupport.h"
+
+using namespace testsupport;
+
+namespace {
+// Replaces a field's text by typing, keystroke by keystroke.
+void type(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+bool shown(QWidget *w)
+{
+    return w->isVisibleTo(w->window());
+}
+} // namespace
+
+class PagesReactionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void halfLives_data();
+    void halfLives();
+    void shapeIsomer_data();
+    void shapeIsomer();
+    void qValue_data();
+    void qValue();
+    void kinematics_data();
+    void kinematics();
+    void kinematicsWarningsLeaveResults();
+    void recoilOnOpening();
+    void recoilModes_data();
+    void recoilModes();
+    void recoilFragmentMassKept();
+
+private:
+    std::unique_ptr<VCalculator> w;
+    Ui_GamSpeed24 *p24 = nullptr;
+    Ui_Metag38 *p38 = nullptr;
+    Ui_Qvalues47 *p47 = nullptr;
+    Ui_Reaction48 *p48 = nullptr;
+    Ui_Recoil49 *p49 = nullptr;
+};
+
+void PagesReactionsTest::init()
+{
+    w = buildWindow().window;
+    p24 = &w->page<Ui_GamSpeed24>();
+    p38 = &w->page<Ui_Metag38>();
+    p47 = &w->page<Ui_Qvalues47>();
+    p48 = &w->page<Ui_Reaction48>();
+    p49 = &w->page<Ui_Recoil49>();
+    w->show();
+}
+
+void PagesReactionsTest::cleanup()
+{
+    w.reset();
+}
+
+void PagesReactionsTest::halfLives_data()
+{
+    QTest::addColumn<QString>("field"); // typed into, the others keep their defaults
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("results"); // E1..E5, M1..M5, Bw, B(E2; up), T
+    QTest::newRow("Z 50: only the global values move")
+        << "Edit24_Z" << "50"
+        << QStringList{"3.78e-16", "2.51e-11", "2.54e-06", "3.86e-01", "8.27e+04", "3.65e-14", "2.43e-09",
+                       "2.45e-04", "3.73e+01", "7.99e+06", "4.99e-03", "2.95e-01", "2.16e-12"};
+    QTest::newRow("A 1: M1 stays") << "Edit24_A" << "1"
+                                   << QStringList{"1.10e-14", "2.11e-08", "6.18e-02", "2.72e+05", "1.69e+12",
+                                                  "3.65e-14", "7.03e-08", "2.06e-01", "9.07e+05", "5.64e+12",
+                                                  "5.94e-06", "1.57e+01", "4.05e-14"};
+    QTest::newRow("E emptied: 1e-8 MeV") << "Edit24_E" << ""
+                                         << QStringList{"2.32e+08", "1.12e+29", "8.14e+49", "8.93e+70", "1.38e+92",
+                                                        "2.24e+10", "1.08e+31", "7.86e+51", "8.63e+72", "1.34e+94",
+                                                        "4.99e-03", "4.10e+07", "6.90e+19"};
+}
+
+void PagesReactionsTest::halfLives()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, results);
+    open(*w, "GamSpeed");
+    // Opening computes nothing: the form's samples stand.
+    QCOMPARE(p24->Static24_G->text(), QStringLiteral("4.83e-01"));
+    type(w->findChild<QLineEdit *>(field), text);
+    const QStringList shownTexts{p24->Label24_e1->text(), p24->Label24_e2->text(), p24->Label24_e3->text(),
+                                 p24->Label24_e4->text(), p24->Label24_e5->text(), p24->Label24_m1->text(),
+                                 p24->Label24_m2->text(), p24->Label24_m3->text(), p24->Label24_m4->text(),
+                                 p24->Label24_m5->text(), p24->Static24_B->text(), p24->Static24_G->text(),
+                                 p24->Static24_T->text()};
+    QCOMPARE(shownTexts, results);
+}
+
+void PagesReactionsTest::shapeIsomer_data()
+{
+    QTest::addColumn<QString>("Z");
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QStringList>("results"); // class, X, T
+    QTest::newRow("240Pu") << "94" << "240" << QStringList{"even-even", "0.824", "8.63e-09"};
+    QTest::newRow("239Pu") << "94" << "239" << QStringList{"odd-even or even-odd", "0.825", "7.22e-06"};
+    QTest::newRow("242Am") << "95" << "242" << QStringList{"odd-odd", "0.833", "0.00247"};
+    QTest::newRow("both empty") << "" << "" << QStringList{"odd-even or even-odd", "-0.023", "2.77e-21"};
+    QTest::newRow("Z 40.5 is no integer: 1") << "40.5" << "90" << QStringList{"odd-odd", "-0.000", "2.77e-21"};
+    QTest::newRow("A far from 2Z: infinite") << "9" << "67" << QStringList{"odd-even or even-odd", "-127.305", "inf"};
+    QTest::newRow("largest ints") << "2147483647" << "2147483647"
+                                  << QStringList{"odd-even or even-odd", "-50374938.940", "inf"};
+}
+
+void PagesReactionsTest::shapeIsomer()
+{
+    QFETCH(QString, Z);
+    QFETCH(QString, A);
+    QFETCH(QStringList, results);
+    open(*w, "Metag");
+    QCOMPARE(p38->Label38_T->text(), QStringLiteral("2.77e-21"));
+    type(p38->Edit38_Z, Z);
+    type(p38->Edit38_A, A);
+    QCOMPARE(QStringList({p38->Label38_odd->text(), p38->Label38_fiss_4->text(), p38->Label38_T->text()}), results);
+}
+
+void PagesReactionsTest::qValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<int>("rows"); // product rows shown, M3 to M6
+    QTest::newRow("defaults") << "Edit47_N" << "2" << "-2.8243" << 2;
+    QTest::newRow("n 1") << "Edit47_N" << "1" << "96784.4561" << 1;
+    QTest::newRow("n 3") << "Edit47_N" << "3" << "-2.8243" << 3;
+    QTest::newRow("n 4") << "Edit47_N" << "4" << "-2.8243" << 4;
+    QTest::newRow("n empty: 1") << "Edit47_N" << "" << "96784.4561" << 1;
+    QTest::newRow("n -3: 1") << "Edit47_N" << "-3" << "96784.4561" << 1;
+    QTest::newRow("n 2.5 is no integer: 1") << "Edit47_N" << "2.5" << "96784.4561" << 1;
+    QTest::newRow("n 9: 4") << "Edit47_N" << "9" << "-2.8243" << 4;
+    QTest::newRow("M3 emptied") << "Edit47_3" << "" << "11175.1039" << 2;
+    QTest::newRow("M3 inf reads as 0") << "Edit47_3" << "inf" << "11175.1039" << 2;
+    QTest::newRow("hidden M5 does not count") << "Edit47_5" << "1" << "-2.8243" << 2;
+}
+
+void PagesReactionsTest::qValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, rows);
+    open(*w, "Qvalues");
+    // Opening computes and hides the rows of M5 and M6.
+    QCOMPARE(p47->Label47_Q->text(), QStringLiteral("-2.8243"));
+    QVERIFY(!shown(p47->Edit47_5) && !shown(p47->Label47_7) && !shown(p47->Edit47_6) && !shown(p47->Label47_8));
+    type(w->findChild<QLineEdit *>(field), text);
+    QTEST(p47->Label47_Q->text(), "q");
+    QVERIFY(shown(p47->Edit47_3) && shown(p47->Label47_5));
+    const QList<QPair<QLineEdit *, QLabel *>> products{
+        {p47->Edit47_4, p47->Label47_6}, {p47->Edit47_5, p47->Label47_7}, {p47->Edit47_6, p47->Label47_8}};
+    for (int k = 0; k < products.size(); ++k) {
+        QCOMPARE(shown(products[k].first), k + 2 <= rows);
+        QCOMPARE(shown(products[k].second), k + 2 <= rows);
+    }
+    // Hidden fields keep their text.
+    QCOMPARE(p47->Edit47_4->text(), QStringLiteral("103.905424"));
+}
+
+void PagesReactionsTest::kinematics_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("results"); // E3, theta, E4
+    QTest::newRow("defaults") << "Edit48_psi" << "22" << QStringList{"1.271", "11.412", "98.729"};
+    QTest::newRow("psi 41.7") << "Edit48_psi" << "41.7" << QStringList{"4.477", "42.093", "95.523"};
+    QTest::newRow("psi -22") << "Edit48_psi" << "-22" << QStringList{"1.271", "-11.412", "98.729"};
+    QTest::newRow("M4 7.3") << "Edit48_M4" << "7.3" << QStringList{"0.773", "8.023", "99.227"};
+    QTest::newRow("Q -20") << "Edit48_Q" << "-20" << QStringList{"3.227", "24.566", "56.773"};
+    QTest::newRow("E emptied: M4 backward") << "Edit48_E" << "" << QStringList{"0.882", "157.999", "19.118"};
+    QTest::newRow("E nan reads as 0") << "Edit48_E" << "nan" << QStringList{"0.882", "157.999", "19.118"};
+    QTest::newRow("Q -80: E + Q = 0") << "Edit48_Q" << "-80" << QStringList{"nan", "nan", "nan"};
+}
+
+void PagesReactionsTest::kinematics()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, results);
+    open(*w, "Reaction");
+    QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
+    type(w->findChild<QLineEdit *>(field), text);
+    QCOMPARE(QStringList({p48->Label48_E3->text(), p48->Label48_theta->text(), p48->Label48_E4->text()}), results);
+    QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
+}
+
+// A warning stops the run: the results of the last complete run stay. Each
+// change is one whole text, so no keystroke in between completes a run.
+void PagesReactionsTest::kinematicsWarningsLeaveResults()
+{
+    open(*w, "Reaction");
+    const auto results = [this] {
+        return QStringList({p48->Label48_E3->text(), p48->Label48_theta->text(), p48->Label48_E4->text()});
+    };
+    const QStringList at417{"4.477", "42.093", "95.523"};
+    p48->Edit48_psi->setText("41.7");
+    QCOMPARE(results(), at417);
+
+    p48->Edit48_psi->setText("41.8");
+    QVERIFY(shown(p48->Label48_warn2) && !shown(p48->Label48_warn));
+    QCOMPARE(p48->Label48_warn2->text(), QStringLiteral("psi must be smaller than 41.80 degr."));
+    QCOMPARE(results(), at417);
+    // A negative angle is limited like its mirror image.
+    p48->Edit48_psi->setText("-50");
+    QVERIFY(shown(p48->Label48_warn2));
+    QCOMPARE(results(), at417);
+    p48->Edit48_psi->setText("-22");
+    QVERIFY(!shown(p48->Label48_warn2));
+    QCOMPARE(results(), (QStringList{"1.271", "-11.412", "98.729"}));
+
+    // Masses out of balance: the angle warning keeps its state and text.
+    p48->Edit48_psi->setText("90");
+    QVERIFY(shown(p48->Label48_warn2));
+    p48->Edit48_M4->setText("7.4");
+    QVERIFY(shown(p48->Label48_warn) && shown(p48->Label48_warn2));
+    p48->Edit48_psi->setText("22");
+    QVERIFY(shown(p48->Label48_warn) && shown(p48->Label48_warn2));
+    QCOMPARE(p48->Label48_warn2->text(), QStringLiteral("psi must be smaller than 41.80 degr."));
+    QCOMPARE(results(), (QStringList{"1.271", "-11.412", "98.729"}));
+    // Balanced again: both warnings go, the results are written.
+    p48->Edit48_M4->setText("6");
+    QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
+    QCOMPARE(results(), (QStringList{"1.271", "11.412", "98.729"}));
+}
+
+void PagesReactionsTest::recoilOnOpening()
+{
+    // The form's sample, before the page opens, is already the corrected photon recoil.
+    QCOMPARE(p49->Label49_C1->text(), QStringLiteral("5.368"));
+    QVERIFY(!p49->Edit49_3->isHidden() && !p49->Label49_w3->isHidden());
+    open(*w, "Recoil");
+    QCOMPARE(p49->Label49_C1->text(), QStringLiteral("5.368"));
+    QCOMPARE(p49->Label49_C2->text(), QStringLiteral("1.000"));
+    QCOMPARE(p49->Label49_L1->text(), QStringLiteral("Photon energy, E "));
+    QCOMPARE(p49->Static49_L1->text(), QStringLiteral("E(R) ="));
+    QVERIFY(!shown(p49->Edit49_3) && !shown(p49->Label49_L3) && !shown(p49->Label49_UR3) && !shown(p49->Label49_w3));
+    QVERIFY(shown(p49->Label49_C2) && shown(p49->Static49_L2) && shown(p49->Label49_R2));
+}
+
+void PagesReactionsTest::recoilModes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QStringList>("texts"); // L1, L2, Static L1, R1, C1, then L2 row: Static L2, R2, C2 or nothing
+    QTest::addColumn<bool>("fragmentField");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("photon, M emptied") << "RB49_1" << "1" << ""
+                                       << QStringList{"Photon energy, E ", "Mass of recoil nucleus, M ", "E(R) =", "eV",
+                                                      "536.800", "Transition energy E(i) - E(f) ", "MeV", "1.001"}
+                                       << false << false;
+    QTest::newRow("beta") << "RB49_2" << "1" << "100"
+                          << QStringList{"Beta transition end-point energy, E(max) ", "Mass of recoil nucleus, M ",
+                                         "Maximum recoil in beta-decay E(Rmax) ", "eV", "10.853"}
+                          << false << false;
+    QTest::newRow("monokinetic electron") << "RB49_3" << "1" << "100"
+                                          << QStringList{"Energy of emitted electron, E ", "Mass of recoil nucleus, M ",
+                                                         "Recoil energy E(R) ", "eV", "10.853"}
+                                          << false << true;
+    QTest::newRow("alpha 226Ra") << "RB49_4" << "5" << "226"
+                                 << QStringList{"Energy of alpha-particle, E ", "Mass of mother nucleus, M ",
+                                                "Recoil energy E(R) ", "keV", "90.210",
+                                                "Q-value of the transition = E + E(R) ", "MeV", "5.090"}
+                                 << false << false;
+    QTest::newRow("fission") << "RB49_5" << "170" << "100"
+                             << QStringList{"Sum of kinetic energies of fragments, E ", "Mass of fission fragment, M1 ",
+                                            "(Recoil) energy of heavy fragment, E(H) ", "MeV", "70.833",
+                                            "(Recoil) energy of light fragment, E(L) ", "MeV", "99.167"}
+                             << true << false;
+    QTest::newRow("negative E: 0") << "RB49_4" << "-5" << "226"
+                                   << QStringList{"Energy of alpha-particle, E ", "Mass of mother nucleus, M ",
+                                                  "Recoil energy E(R) ", "keV", "0.000",
+                                                  "Q-value of the transition = E + E(R) ", "MeV", "0.000"}
+                                   << false << false;
+}
+
+void PagesReactionsTest::recoilModes()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, energy);
+    QFETCH(QString, mass);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, fragmentField);
+    QFETCH(bool, note);
+    open(*w, "Recoil");
+    w->findChild<QRadioButton *>(button)->click();
+    type(p49->Edit49_1, energy);
+    type(p49->Edit49_2, mass);
+    QStringList seen{p49->Label49_L1->text(), p49->Label49_L2->text(), p49->Static49_L1->text(),
+                     p49->Label49_R1->text(), p49->Label49_C1->text()};
+    const bool second = texts.size() > 5;
+    QCOMPARE(shown(p49->Static49_L2), second);
+    QCOMPARE(shown(p49->Label49_C2), second);
+    QCOMPARE(shown(p49->Label49_R2), second);
+    if (second)
+        seen << p49->Static49_L2->text() << p49->Label49_R2->text() << p49->Label49_C2->text();
+    QCOMPARE(seen, texts);
+    QCOMPARE(shown(p49->Edit49_3), fragmentField);
+    QCOMPARE(shown(p49->Label49_L3), fragmentField);
+    QCOMPARE(shown(p49->Label49_UR3), fragmentField);
+    QCOMPARE(shown(p49->Label49_w3), note);
+}
+
+// The fragment's mass field hides outside fission and keeps what was typed.
+void PagesReactionsTest::recoilFragmentMassKept()
+{
+    open(*w, "Recoil");
+    p49->RB49_5->click();
+    type(p49->Edit49_1, "170");
+    type(p49->Edit49_3, "120");
+    type(p49->Edit49_2, "120");
+    QCOMPARE(p49->Label49_C1->text(), QStringLiteral("85.000"));
+    p49->RB49_1->click();
+    QVERIFY(!shown(p49->Edit49_3));
+    QCOMPARE(p49->Edit49_3->text(), QStringLiteral("120"));
+    p49->RB49_5->click();
+    QCOMPARE(QStringList({p49->Label49_C1->text(), p49->Label49_C2->text()}), QStringList({"85.000", "85.000"}));
+    // Clicking the checked button again relabels and recomputes all the same.
+    p49->Label49_L1->setText("x");
+    p49->RB49_5->click();
+    QCOMPARE(p49->Label49_L1->text(), QStringLiteral("Sum of kinetic energies of fragments, E "));
+}
+
+QTEST_MAIN(PagesReactionsTest)
+#include "tst_pages_24_38_47_48_49.moc"
