@@ -26,7 +26,7 @@ const std::array<Program, ProgramCount> programCatalogue{{
     {22, "FK_Momen", &VCalculator::addFK_MomenTab, {"Label22_err1", "Label22_err2"}, nullptr},
     {23, "GammaFun", &VCalculator::addGammaFunTab, {"Label23_error"}, nullptr},
     {24, "GamSpeed", &VCalculator::addGamSpeedTab, {}, nullptr},
-    {25, "HalfLife", &VCalculator::addHalfLifeTab, {"Label25_warn"}, nullptr},
+    {25, "HalfLife", &VCalculator::addHalfLifeTab, {"Label25_warn"}, &VCalculator::Init25},
     {26, "HIonLoss", &VCalculator::addHIonLossTab, {}, nullptr},
     {27, "HIonStop", &VCalculator::addHIonStopTab, {}, nullptr},
     {28, "ICCK", &VCalculator::addICCKTab, {"Label28_warn", "Label28_warn2", "Label28_warn3", "Label28_warn4"}, nullptr},
@@ -54,11 +54,11 @@ const std::array<Program, ProgramCount> programCatalogue{{
     {50, "Rutherf", &VCalculator::addRutherfTab, {}, nullptr},
     {51, "ScreenCor", &VCalculator::addScreenegTab, {}, nullptr},
     {52, "ScreenPos", &VCalculator::addScreenPosTab, {}, nullptr},
-    {53, "SolidAng", &VCalculator::addSolidAngTab, {}, nullptr},
+    {53, "SolidAng", &VCalculator::addSolidAngTab, {}, &VCalculator::getRBindex53},
     {54, "TargHeat", &VCalculator::addTargHeatTab, {"Label54_warn"}, nullptr},
-    {55, "WeighAve", &VCalculator::addWeighAveTab, {}, nullptr},
+    {55, "WeighAve", &VCalculator::addWeighAveTab, {}, &VCalculator::Init55},
     {56, "Z_A_rel", &VCalculator::addZ_A_relTab, {}, nullptr},
-    {57, "Z_eff", &VCalculator::addZ_effTab, {"Label57_error"}, nullptr},
+    {57, "Z_eff", &VCalculator::addZ_effTab, {"Label57_error"}, &VCalculator::Calculate57},
     {58, "Z_per_A", &VCalculator::addZ_per_ATab, {}, nullptr},}};
 
 const QStringList ProgramCodes = [] {

@@ -259,6 +259,101 @@ public slots:
     void on_RB49_3_clicked();
     void on_RB49_4_clicked();
     void on_RB49_5_clicked();
+    // Page 25: half-life fit of decay counts.
+    void Init25();
+    void on_Edit25_N_textChanged(const QString &text);
+    void Redraw25();
+    void on_BitBtn25_down_clicked();
+    void on_BitBtn25_up_clicked();
+    void on_Static25_ch1_textChanged(const QString &text);
+    void on_Static25_ch2_textChanged(const QString &text);
+    void on_Static25_ch3_textChanged(const QString &text);
+    void on_Edit25_n1_textChanged(const QString &text);
+    void on_Edit25_n2_textChanged(const QString &text);
+    void on_Edit25_n3_textChanged(const QString &text);
+    int getRBindex25_9();
+    void Calculate25();
+    void on_Edit25_width_textChanged(const QString &text);
+    void on_Edit25_B0_textChanged(const QString &text);
+    void on_RB25_dec_clicked();
+    void on_RB25_incr_clicked();
+    void on_RB25_ps_clicked();
+    void on_RB25_ns_clicked();
+    void on_RB25_microsec_clicked();
+    void on_RB25_ms_clicked();
+    void on_RB25_s_clicked();
+    void on_RB25_min_clicked();
+    void on_RB25_h_clicked();
+    void on_RB25_d_clicked();
+    void on_RB25_a_clicked();
+
+    // Page 50: Rutherford cross section.
+    void Calculate50();
+    void on_Edit50_Z1_textChanged(const QString &text);
+    void on_Edit50_M1_textChanged(const QString &text);
+    void on_Edit50_E_textChanged(const QString &text);
+    void on_Edit50_Z2_textChanged(const QString &text);
+    void on_Edit50_M2_textChanged(const QString &text);
+    void on_Edit50_Angle_textChanged(const QString &text);
+
+    // Page 53: solid angles.
+    void getRBindex53();
+    void Edit53_A1Change();
+    void Edit53_DistChange();
+    int getIndex53();
+    void on_RB53_Angles_clicked();
+    void on_RB53_Distance_clicked();
+    void on_Edit53_A1_textChanged(const QString &text);
+    void on_Edit53_A2_textChanged(const QString &text);
+    void on_Edit53_Dist_textChanged(const QString &text);
+    void on_Edit53_Diameter_textChanged(const QString &text);
+
+    // Page 54: target heating.
+    void Calculate54();
+    void on_Edit54_D_textChanged(const QString &text);
+    void on_Edit54_RHO_textChanged(const QString &text);
+    void on_Edit54_S_textChanged(const QString &text);
+    void on_Edit54_K_textChanged(const QString &text);
+    void on_Edit54_R1_textChanged(const QString &text);
+    void on_Edit54_R2_textChanged(const QString &text);
+    void on_Edit54_E_textChanged(const QString &text);
+    void on_Edit54_I_textChanged(const QString &text);
+
+    // Page 55: weighted average.
+    void Init55();
+    void Calculate55();
+    void Redraw55();
+    void on_BitBtn55_down_clicked();
+    void on_BitBtn55_up_clicked();
+    void on_Edit55_N_textChanged(const QString &text);
+    void on_Edit55_x1_textChanged(const QString &text);
+    void on_Edit55_dx1_textChanged(const QString &text);
+    void on_Edit55_x2_textChanged(const QString &text);
+    void on_Edit55_dx2_textChanged(const QString &text);
+    void on_Edit55_x3_textChanged(const QString &text);
+    void on_Edit55_dx3_textChanged(const QString &text);
+
+    // Page 56: atomic weight.
+    void Calculate56();
+    void on_Edit56_Z_textChanged(const QString &text);
+
+    // Page 57: effective Z of a compound.
+    void Calculate57();
+    void on_Edit57_N_textChanged(const QString &text);
+    void on_Edit57_Z1_textChanged(const QString &text);
+    void on_Edit57_Z2_textChanged(const QString &text);
+    void on_Edit57_Z3_textChanged(const QString &text);
+    void on_Edit57_Z4_textChanged(const QString &text);
+    void on_Edit57_Z5_textChanged(const QString &text);
+    void on_Edit57_W1_textChanged(const QString &text);
+    void on_Edit57_W2_textChanged(const QString &text);
+    void on_Edit57_W3_textChanged(const QString &text);
+    void on_Edit57_W4_textChanged(const QString &text);
+    void on_Edit57_W5_textChanged(const QString &text);
+
+    // Page 58: most stable isobar.
+    void Calculate58();
+    void on_Edit58_A_textChanged(const QString &text);
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();
@@ -270,6 +365,8 @@ private:
     void showPageIndicator(int index);
     void fillPage11Lists();
     void storeRow12(int row, bool x);
+    void storeRow25(int row, bool time);
+    void storeRow55(int row, bool value);
 
 public:
     About *about = nullptr;

@@ -11,6 +11,8 @@
 #include "app/startup.h"
 #include "app/vcalculator.h"
 #include "calculators/physics/curvefit.h"
+#include "calculators/physics/halflife.h"
+#include "calculators/physics/weightedaverage.h"
 #include "forms/pages/attgamma3.h"
 #include "forms/pages/capturat5.h"
 #include "forms/pages/compon9.h"
@@ -20,13 +22,20 @@
 #include "forms/pages/fermifun18.h"
 #include "forms/pages/fermiold19.h"
 #include "forms/pages/gamspeed24.h"
+#include "forms/pages/halflife25.h"
 #include "forms/pages/igft_bet31.h"
 #include "forms/pages/igft_ecb32.h"
 #include "forms/pages/metag38.h"
 #include "forms/pages/qvalues47.h"
 #include "forms/pages/reaction48.h"
 #include "forms/pages/recoil49.h"
+#include "forms/pages/rutherf50.h"
+#include "forms/pages/solidang53.h"
 #include "forms/pages/targheat54.h"
+#include "forms/pages/weighave55.h"
+#include "forms/pages/z_a_rel56.h"
+#include "forms/pages/z_eff57.h"
+#include "forms/pages/z_per_a58.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -38,6 +47,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <spawn.h>
@@ -252,6 +262,34 @@ int main(int argc, char *argv[])
     std::printf("page 47 (Qvalues), one keystroke:  %8.4f ms\n", perKeystroke(window.page<Ui_Qvalues47>().Edit47_1));
     std::printf("page 48 (Reaction), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_Reaction48>().Edit48_E));
     std::printf("page 49 (Recoil), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Recoil49>().Edit49_1));
+    for (const char *code : {"HalfLife", "Rutherf", "SolidAng", "TargHeat", "WeighAve", "Z_A_rel", "Z_eff", "Z_per_A"})
+        launcherButton(window, code)->click();
+    const std::vector<std::pair<const char *, QLineEdit *>> keystrokePages{
+        {"page 25 (HalfLife)", window.page<Ui_HalfLife25>().Edit25_n1},
+        {"page 50 (Rutherf)", window.page<Ui_Rutherf50>().Edit50_E},
+        {"page 53 (SolidAng)", window.page<Ui_SolidAng53>().Edit53_A1},
+        {"page 54 (TargHeat)", window.page<Ui_TargHeat54>().Edit54_I},
+        {"page 55 (WeighAve)", window.page<Ui_WeighAve55>().Edit55_x1},
+        {"page 56 (Z_A_rel)", window.page<Ui_Z_A_rel56>().Edit56_Z},
+        {"page 57 (Z_eff)", window.page<Ui_Z_eff57>().Edit57_W1},
+        {"page 58 (Z_per_A)", window.page<Ui_Z_per_A58>().Edit58_A}};
+    for (const auto &[name, field] : keystrokePages)
+        std::printf("%s, one keystroke: %8.4f ms\n", name, perKeystroke(field));
+    // The data windows at their count caps: a keystroke in a row refits the whole list.
+    window.page<Ui_HalfLife25>().Edit25_N->setText(QString::number(physics::MaxDecayPoints));
+    window.page<Ui_WeighAve55>().Edit55_N->setText(QString::number(physics::MaxAveragedValues));
+    for (int i = 0; i < physics::MaxDecayPoints; ++i) { // every point usable: a logarithm each
+        window.channels25[static_cast<std::size_t>(i)] = i + 1;
+        window.counts25[static_cast<std::size_t>(i)] = 22 + 1e5 * std::exp2(-i / 300.0);
+    }
+    for (int i = 0; i < physics::MaxAveragedValues; ++i) {
+        window.x55[static_cast<std::size_t>(i)] = 661.6 + i * 1e-4;
+        window.dx55[static_cast<std::size_t>(i)] = 0.002 + i * 1e-5;
+    }
+    std::printf("page 25 at the cap (%d points), one keystroke: %8.4f ms\n", physics::MaxDecayPoints,
+                perKeystroke(window.page<Ui_HalfLife25>().Edit25_n1));
+    std::printf("page 55 at the cap (%d values), one keystroke: %8.4f ms\n", physics::MaxAveragedValues,
+                perKeystroke(window.page<Ui_WeighAve55>().Edit55_x1));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

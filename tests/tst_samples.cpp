@@ -43,6 +43,9 @@ void SamplesTest::defaultsGiveSamples_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results"); // labels or fields the page writes
+    // Formats with a field width ("%7.3g") pad on the left, the form's samples
+    // carry no pad: such pages compare their texts without leading blanks.
+    QTest::addColumn<bool>("padded");
 
     // Typing the g/cm2 thickness rewrites the mm field ("5" becomes "4.99"), an input.
     QTest::newRow("3 AttGamma") << "AttGamma"
@@ -86,6 +89,42 @@ void SamplesTest::defaultsGiveSamples_data()
                                  << QStringList{"Label31_f", "Label31_ft"};
     QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"}
                                  << QStringList{"Label32_f", "Label32_ft"};
+                               << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"} << false;
+    // Opening page 12 enters the default points: the rows show the form's texts.
+    QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{}
+                                 << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",
+                                                "Edit12_x2", "Edit12_y2", "Static12_3", "Edit12_x3", "Edit12_y3"}
+                                 << false;
+    // Opening page 25 enters its default points and fits them.
+    QTest::newRow("25 HalfLife") << "HalfLife" << QStringList{"Edit25_width", "Edit25_B0"}
+                                 << QStringList{"Edit25_N", "Static25_n1", "Static25_ch1", "Edit25_n1", "Static25_n2",
+                                                "Static25_ch2", "Edit25_n2", "Static25_n3", "Static25_ch3", "Edit25_n3",
+                                                "Label25_T", "Label25_units", "Label25_err"}
+                                 << false;
+    QTest::newRow("50 Rutherf") << "Rutherf"
+                                << QStringList{"Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2", "Edit50_M2",
+                                               "Edit50_Angle"}
+                                << QStringList{"Label50_CS"} << false;
+    QTest::newRow("53 SolidAng") << "SolidAng" << QStringList{"Edit53_A1", "Edit53_A2"}
+                                 << QStringList{"Label53_SA", "Label53_P"} << true;
+    QTest::newRow("54 TargHeat") << "TargHeat"
+                                 << QStringList{"Edit54_D", "Edit54_RHO", "Edit54_S", "Edit54_K", "Edit54_R1",
+                                                "Edit54_R2", "Edit54_E", "Edit54_I"}
+                                 << QStringList{"Label54_heats", "Label54_TM", "Label54_T"} << true;
+    // Opening page 55 builds its list of zeros from the count: the form's picture.
+    QTest::newRow("55 WeighAve") << "WeighAve" << QStringList{"Edit55_N"}
+                                 << QStringList{"Static55_ch1", "Edit55_x1", "Edit55_dx1", "Static55_ch2", "Edit55_x2",
+                                                "Edit55_dx2", "Static55_ch3", "Edit55_x3", "Edit55_dx3", "Label55_X",
+                                                "Label55_Error", "Label55_ErrorP"}
+                                 << false;
+    QTest::newRow("56 Z_A_rel") << "Z_A_rel" << QStringList{"Edit56_Z"} << QStringList{"Label56_A"} << false;
+    QTest::newRow("57 Z_eff") << "Z_eff"
+                              << QStringList{"Edit57_N", "Edit57_Z1", "Edit57_Z2", "Edit57_Z3", "Edit57_Z4",
+                                             "Edit57_Z5", "Edit57_W1", "Edit57_W2", "Edit57_W3", "Edit57_W4",
+                                             "Edit57_W5"}
+                              << QStringList{"Label57_Zeff"} << false;
+    QTest::newRow("58 Z_per_A") << "Z_per_A" << QStringList{"Edit58_A"} << QStringList{"Label58_Z", "Label58_ZA"}
+                                << false;
 }
 
 void SamplesTest::defaultsGiveSamples()
@@ -93,6 +132,7 @@ void SamplesTest::defaultsGiveSamples()
     QFETCH(QString, code);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
+    QFETCH(bool, padded);
     VCalculator &w = *built.window;
 
     // The samples as the form sets them: the page built, not yet opened.
@@ -118,7 +158,7 @@ void SamplesTest::defaultsGiveSamples()
     }
     QStringList computed;
     for (const QString &name : results)
-        computed << textOf(name);
+        computed << (padded ? textOf(name).trimmed() : textOf(name));
     QCOMPARE(computed, samples);
 }
 

@@ -162,6 +162,29 @@ void ShellTest::inputsAreWired_data()
     QTest::newRow("12") << 12
                         << QStringList{"Edit12_N", "Edit12_x1", "Edit12_y1", "Edit12_x2", "Edit12_y2", "Edit12_x3",
                                        "Edit12_y3", "BitBtn12_up", "BitBtn12_down", "Button12_Calculate"};
+    QTest::newRow("25") << 25
+                        << QStringList{"Edit25_N", "Edit25_width", "Edit25_B0", "Static25_ch1", "Static25_ch2",
+                                       "Static25_ch3", "Edit25_n1", "Edit25_n2", "Edit25_n3", "BitBtn25_up",
+                                       "BitBtn25_down", "RB25_dec", "RB25_incr", "RB25_ps", "RB25_ns",
+                                       "RB25_microsec", "RB25_ms", "RB25_s", "RB25_min", "RB25_h", "RB25_d",
+                                       "RB25_a"};
+    QTest::newRow("50") << 50
+                        << QStringList{"Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2", "Edit50_M2",
+                                       "Edit50_Angle"};
+    QTest::newRow("53") << 53
+                        << QStringList{"RB53_Angles", "RB53_Distance", "Edit53_A1", "Edit53_A2", "Edit53_Dist",
+                                       "Edit53_Diameter"};
+    QTest::newRow("54") << 54
+                        << QStringList{"Edit54_D", "Edit54_RHO", "Edit54_S", "Edit54_K", "Edit54_R1", "Edit54_R2",
+                                       "Edit54_E", "Edit54_I"};
+    QTest::newRow("55") << 55
+                        << QStringList{"Edit55_N", "Edit55_x1", "Edit55_dx1", "Edit55_x2", "Edit55_dx2",
+                                       "Edit55_x3", "Edit55_dx3", "BitBtn55_up", "BitBtn55_down"};
+    QTest::newRow("56") << 56 << QStringList{"Edit56_Z"};
+    QTest::newRow("57") << 57
+                        << QStringList{"Edit57_N", "Edit57_Z1", "Edit57_Z2", "Edit57_Z3", "Edit57_Z4", "Edit57_Z5",
+                                       "Edit57_W1", "Edit57_W2", "Edit57_W3", "Edit57_W4", "Edit57_W5"};
+    QTest::newRow("58") << 58 << QStringList{"Edit58_A"};
 }
 
 void ShellTest::inputsAreWired()

@@ -1,6 +1,7 @@
 // Page 12 ("CurveFit"): the points, their data window, and the least-squares fit.
 #include "app/vcalculator.h"
 #include "calculators/pages/curvefitreport.h"
+#include "calculators/pages/datarows.h"
 #include "calculators/pages/datawindow.h"
 #include "calculators/pages/fields.h"
 #include "calculators/windows/curvefitresult.h"
@@ -32,31 +33,25 @@ void VCalculator::on_Edit12_N_textChanged(const QString &)
 {
     const auto &f = page<Ui_CurveFit12>();
     const int n = std::clamp(readInteger(f.Edit12_N), 1, MaxPoints12);
-    if (n == size12)
+    if (!datawindow::setCount(n, size12, firstRow12, {&x12, &y12}))
         return;
-    firstRow12 = 1;
-    datawindow::keepEntries({&x12, &y12}, n, [](int, int) { return 0.0; });
-    size12 = n;
     Redraw12();
     f.Label12_err->hide();
     f.Label12_err2->hide();
 }
 
+namespace {
+datawindow::Rows rows12(const Ui_CurveFit12 &f)
+{
+    return {{f.Static12_1, f.Static12_2, f.Static12_3},
+            {f.Edit12_x1, f.Edit12_x2, f.Edit12_x3},
+            {f.Edit12_y1, f.Edit12_y2, f.Edit12_y3}};
+}
+} // namespace
+
 void VCalculator::Redraw12()
 {
-    const datawindow::Rewrite rewrite(rowInputEnabled);
-    const auto &f = page<Ui_CurveFit12>();
-    const std::array<QLabel *, 3> numbers{f.Static12_1, f.Static12_2, f.Static12_3};
-    const std::array<QLineEdit *, 3> xs{f.Edit12_x1, f.Edit12_x2, f.Edit12_x3};
-    const std::array<QLineEdit *, 3> ys{f.Edit12_y1, f.Edit12_y2, f.Edit12_y3};
-    for (int r = 0; r < datawindow::VisibleRows; ++r) {
-        const int p = firstRow12 + r; // point number, from 1
-        const bool shown = p >= 1 && p <= size12;
-        const auto i = static_cast<std::size_t>(p - 1);
-        numbers[r]->setText(shown ? QString::asprintf("%d", p) : QStringLiteral(" "));
-        xs[r]->setText(shown ? QString::asprintf("%.3g", x12[i]) : QStringLiteral(" "));
-        ys[r]->setText(shown ? QString::asprintf("%.3g", y12[i]) : QStringLiteral(" "));
-    }
+    datawindow::writeRows(rowInputEnabled, rows12(page<Ui_CurveFit12>()), x12, y12, firstRow12, size12, "%.3g");
 }
 
 void VCalculator::on_BitBtn12_down_clicked()
@@ -75,18 +70,8 @@ void VCalculator::on_BitBtn12_up_clicked()
 // the other shows its value rounded to three digits and is left alone.
 void VCalculator::storeRow12(int row, bool x)
 {
-    if (!rowInputEnabled)
-        return;
-    const int i = firstRow12 + row - 1;
-    if (i < 0 || i >= size12)
-        return;
-    const auto &f = page<Ui_CurveFit12>();
-    const std::array<QLineEdit *, 3> xs{f.Edit12_x1, f.Edit12_x2, f.Edit12_x3};
-    const std::array<QLineEdit *, 3> ys{f.Edit12_y1, f.Edit12_y2, f.Edit12_y3};
-    if (x)
-        x12[static_cast<std::size_t>(i)] = readNumber(xs[row]);
-    else
-        y12[static_cast<std::size_t>(i)] = readNumber(ys[row]);
+    if (rowInputEnabled)
+        datawindow::storeField(rows12(page<Ui_CurveFit12>()), row, x, x12, y12, firstRow12, size12);
 }
 
 void VCalculator::on_Edit12_x1_textChanged(const QString &) { storeRow12(0, true); }

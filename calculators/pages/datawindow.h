@@ -42,6 +42,19 @@ template <class Fill> void keepEntries(std::initializer_list<std::vector<double>
     }
 }
 
+// A new count, the current one or not: the window goes back to entry 1 and
+// the columns keep their entries, new ones starting at 0 (keepEntries). False,
+// and nothing changed, when the count is the current one.
+inline bool setCount(int count, int &size, int &firstRow, std::initializer_list<std::vector<double> *> columns)
+{
+    if (count == size)
+        return false;
+    firstRow = 1;
+    keepEntries(columns, count, [](int, int) { return 0.0; });
+    size = count;
+    return true;
+}
+
 // While a page rewrites its rows the rows' own slots must store nothing: the
 // shared flag is down for the lifetime of this guard, which then restores what
 // it found, so a redraw inside a redraw leaves the flag down for the outer one.

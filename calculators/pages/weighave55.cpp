@@ -1,0 +1,86 @@
+// Page 55 ("WeighAve"): values with uncertainties, their data window, and the
+// weighted average.
+#include "app/vcalculator.h"
+#include "calculators/pages/datarows.h"
+#include "calculators/pages/datawindow.h"
+#include "calculators/pages/fields.h"
+#include "calculators/physics/weightedaverage.h"
+#include "forms/pages/weighave55.h"
+
+#include <algorithm>
+
+namespace {
+datawindow::Rows rows55(const Ui_WeighAve55 &f)
+{
+    return {{f.Static55_ch1, f.Static55_ch2, f.Static55_ch3},
+            {f.Edit55_x1, f.Edit55_x2, f.Edit55_x3},
+            {f.Edit55_dx1, f.Edit55_dx2, f.Edit55_dx3}};
+}
+} // namespace
+
+// The first opening builds the list from the count field, so that what is
+// typed into the rows from then on is kept; later openings find the count
+// unchanged and do nothing.
+void VCalculator::Init55()
+{
+    on_Edit55_N_textChanged(QString());
+}
+
+void VCalculator::Calculate55()
+{
+    const auto &f = page<Ui_WeighAve55>();
+    // The entries in use: the lists may hold more, hidden by a lower count.
+    const auto n = static_cast<std::size_t>(size55);
+    const std::vector<double> x(x55.begin(), x55.begin() + n);
+    const std::vector<double> dx(dx55.begin(), dx55.begin() + n);
+    const auto r = physics::weightedAverage(x, dx);
+    f.Label55_warn->setVisible(r.zeroUncertainty);
+    f.Label55_X->setText(QString::asprintf("%.5g", r.average));
+    f.Label55_Error->setText(QString::asprintf("%.4g", r.error));
+    f.Label55_ErrorP->setText(QString::asprintf("%.3g", r.errorPercent));
+}
+
+void VCalculator::Redraw55()
+{
+    datawindow::writeRows(rowInputEnabled, rows55(page<Ui_WeighAve55>()), x55, dx55, firstRow55, size55, "%.2g");
+}
+
+void VCalculator::on_BitBtn55_down_clicked()
+{
+    if (datawindow::scrollDown(firstRow55, size55 - 2))
+        Redraw55();
+}
+
+void VCalculator::on_BitBtn55_up_clicked()
+{
+    if (datawindow::scrollUp(firstRow55, 1))
+        Redraw55();
+}
+
+// A new count (at least 2) keeps the entries typed so far; entries never typed
+// start at 0 +- 0.
+void VCalculator::on_Edit55_N_textChanged(const QString &)
+{
+    const int n = std::clamp(readInteger(page<Ui_WeighAve55>().Edit55_N), 2, physics::MaxAveragedValues);
+    if (!datawindow::setCount(n, size55, firstRow55, {&x55, &dx55}))
+        return;
+    Redraw55();
+    Calculate55();
+}
+
+// Stores the edited field of a row, value or uncertainty, and recomputes; a
+// blank row stores nothing and recomputes all the same.
+void VCalculator::storeRow55(int row, bool value)
+{
+    if (!rowInputEnabled)
+        return;
+    datawindow::storeField(rows55(page<Ui_WeighAve55>()), row, value, x55, dx55, firstRow55, size55);
+    Calculate55();
+}
+
+void VCalculator::on_Edit55_x1_textChanged(const QString &) { storeRow55(0, true); }
+void VCalculator::on_Edit55_dx1_textChanged(const QString &) { storeRow55(0, false); }
+void VCalculator::on_Edit55_x2_textChanged(const QString &) { storeRow55(1, true); }
+void VCalculator::on_Edit55_dx2_textChanged(const QString &) { storeRow55(1, false); }
+void VCalculator::on_Edit55_x3_textChanged(const QString &) { storeRow55(2, true); }
+void VCalculator::on_Edit55_dx3_textChanged(const QString &) { storeRow55(2, false); }
