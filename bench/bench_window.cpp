@@ -12,6 +12,13 @@
 #include "calculators/physics/curvefit.h"
 #include "forms/pages/compon9.h"
 #include "forms/pages/converte11.h"
+#include "forms/pages/gammafun23.h"
+#include "forms/pages/lionloss33.h"
+#include "forms/pages/lionstop34.h"
+#include "forms/pages/liontran35.h"
+#include "forms/pages/listop36.h"
+#include "forms/pages/mulscatt40.h"
+#include "forms/pages/quickran46.h"
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
@@ -186,6 +193,24 @@ int main(int argc, char *argv[])
     };
     std::printf("page 9 (Compton), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_Compon9>().Edit9_E));
     std::printf("page 11 (ConvertE), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ConvertE11>().Edit11_1));
+    for (const char *code : {"GammaFun", "LIonLoss", "LIonStop", "LIonTran", "LIStop", "MultiScatt", "QuickRan"})
+        launcherButton(window, code)->click();
+    std::printf("page 23 (GammaFun), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_GammaFun23>().Edit23_X));
+    // Page 33 at its most slices: layers of 207 and 207.5 mg/cm2, just thinner than the
+    // 207.9 of the defaults' range, take 100 slices each.
+    QLineEdit *layer33 = window.page<Ui_LIonLoss33>().Edit33_T;
+    const double loss33 = medianMs(runs, [&](QElapsedTimer &t) {
+                              t.start();
+                              for (int i = 0; i < keystrokes; ++i)
+                                  layer33->setText(i % 2 ? QStringLiteral("207.5") : QStringLiteral("207"));
+                          })
+        / keystrokes;
+    std::printf("page 33 (LIonLoss), one keystroke:   %8.4f ms (100 slices)\n", loss33);
+    std::printf("page 34 (LIonStop), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_LIonStop34>().Edit34_Z));
+    std::printf("page 35 (LIonTran), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_LIonTran35>().Edit35_T));
+    std::printf("page 36 (LIStop), one keystroke:     %8.4f ms\n", perKeystroke(window.page<Ui_LIStop36>().Edit36_Z));
+    std::printf("page 40 (MultiScatt), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_MulScatt40>().Edit40_T));
+    std::printf("page 46 (QuickRan), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_QuickRan46>().Edit46_E));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

@@ -10,7 +10,8 @@ struct GammaModulus {
 
 // |Gamma(x + iy)| for x > 0 and y > 0 by Stirling's series with one correction
 // term, 1/(12 w), at w = z + 5, brought back with the recurrence
-// Gamma(z) = Gamma(z + 5) / (z (z + 1) ... (z + 4)). The first omitted term,
+// Gamma(z) = Gamma(z + 5) / (z (z + 1) ... (z + 4)), as in D.H.Wilkinson, NIM 82
+// (1970) 122, approximation B with N = 5. The first omitted term,
 // 1/(360 w^3), bounds the relative error by about 2.3e-5. x and y are raised to
 // 1e-10. The square of the modulus is formed first: moduli above about 1.34e154
 // overflow to infinity, tiny ones underflow to 0.

@@ -36,13 +36,36 @@ double cell(int row, int column)
     return LIonTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-// The straight line in log value against log energy through the values a at ga
-// and b at gb, read at u.
-double logLogLine(double a, double ga, double b, double gb, double u)
+// The natural logarithms of the table's cells, taken once: every reading of the
+// table interpolates between them (column 0 of the element rows, their Z, included
+// but never read as a value).
+using LogTable = std::array<std::array<double, LIonColumns>, LIonRows>;
+const LogTable &logTable()
 {
-    const double w = (std::log(u) - std::log(ga)) / (std::log(gb) - std::log(ga));
-    const double la = std::log(a);
-    return std::exp(la + (std::log(b) - la) * w);
+    static const LogTable logs = [] {
+        LogTable t{};
+        for (std::size_t r = 0; r < LIonRows; ++r)
+            for (std::size_t c = 0; c < LIonColumns; ++c)
+                t[r][c] = std::log(LIonTable[r][c]);
+        return t;
+    }();
+    return logs;
+}
+
+// Where ln u lies between the grid energies of columns c and c + 1, as a fraction.
+double logWeight(const LogTable &lg, double logU, int c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    return (logU - lg[0][i]) / (lg[0][i + 1] - lg[0][i]);
+}
+
+// Row r on the straight line in log value against log energy through its columns
+// c and c + 1, at the weight w of logWeight.
+double logLogLine(const LogTable &lg, int r, int c, double w)
+{
+    const auto &row = lg[static_cast<std::size_t>(r)];
+    const double la = row[static_cast<std::size_t>(c)];
+    return std::exp(la + (row[static_cast<std::size_t>(c) + 1] - la) * w);
 }
 
 bool outsideScaledRange(double u)
@@ -104,14 +127,18 @@ LIonValues LIonValuesAt(double u)
     while (j < LIonColumns - 2 && !(gridEnergy(j + 1) >= u))
         ++j;
     // Between two grid energies j and j + 1; j = 9 also above 300 MeV.
+    const LogTable &lg = logTable();
+    const double logU = std::log(u);
+    const double w = logWeight(lg, logU, j);
+    // Below 0.3 MeV only the NE-plastic row has a value at 0.1 MeV; column 0 of the
+    // element rows is their Z, so they go on along their 0.3 to 0.7 MeV line.
+    const int c = j == 0 ? 1 : j;
+    const double wc = j == 0 ? logWeight(lg, logU, c) : w;
     LIonValues V{};
     V[0] = u;
-    for (int r = 1; r < LIonRows; ++r) {
-        // Below 0.3 MeV only the NE-plastic row has a value at 0.1 MeV; column 0 of
-        // the element rows is their Z, so they go on along their first interval.
-        const int c = (j == 0 && r != NePlasticRow) ? 1 : j;
-        V[static_cast<std::size_t>(r)] = logLogLine(cell(r, c), gridEnergy(c), cell(r, c + 1), gridEnergy(c + 1), u);
-    }
+    V[NePlasticRow] = logLogLine(lg, NePlasticRow, j, w);
+    for (int r = NePlasticRow + 1; r < LIonRows; ++r)
+        V[static_cast<std::size_t>(r)] = logLogLine(lg, r, c, wc);
     return V;
 }
 
