@@ -354,6 +354,68 @@ public slots:
     // Page 58: most stable isobar.
     void Calculate58();
     void on_Edit58_A_textChanged(const QString &text);
+    // Page 23: modulus of the gamma function.
+    void on_Edit23_X_textChanged(const QString &text);
+    void on_Edit23_Y_textChanged(const QString &text);
+    void Calculate23();
+
+    // Page 33: light-ion energy loss in a layer.
+    void on_Edit33_Z_textChanged(const QString &text);
+    void on_Edit33_T_textChanged(const QString &text);
+    void on_Edit33_E_textChanged(const QString &text);
+    void on_RB33_4He_clicked();
+    void on_RB33_3He_clicked();
+    void on_RB33_t_clicked();
+    void on_RB33_d_clicked();
+    void on_RB33_p_clicked();
+    int getRBindex33();
+    void Calculate33();
+
+    // Page 34: light-ion ranges and stopping powers.
+    void on_Edit34_Z_textChanged(const QString &text);
+    void on_Edit34_E_textChanged(const QString &text);
+    void on_RB34_4He_clicked();
+    void on_RB34_3He_clicked();
+    void on_RB34_t_clicked();
+    void on_RB34_d_clicked();
+    void on_RB34_p_clicked();
+    int getRBindex34();
+    void Calculate34();
+
+    // Page 35: light-ion transmission through a silicon detector.
+    void on_Edit35_E_textChanged(const QString &text);
+    void on_Edit35_T_textChanged(const QString &text);
+    void on_RB35_t_clicked();
+    void on_RB35_3He_clicked();
+    void on_RB35_4He_clicked();
+    void on_RB35_d_clicked();
+    void on_RB35_p_clicked();
+    int getRBindex35();
+    void Calculate35();
+
+    // Page 36: approximate light-ion ranges and stopping powers.
+    void on_Edit36_Z_textChanged(const QString &text);
+    void on_Edit36_E_textChanged(const QString &text);
+    void on_RB36_4He_clicked();
+    void on_RB36_3He_clicked();
+    void on_RB36_t_clicked();
+    void on_RB36_d_clicked();
+    void on_RB36_p_clicked();
+    int getRBindex36();
+    void Calculate36();
+
+    // Page 40: multiple-scattering angle.
+    void on_Edit40_Z_textChanged(const QString &text);
+    void on_Edit40_A_textChanged(const QString &text);
+    void on_Edit40_Q_textChanged(const QString &text);
+    void on_Edit40_E_textChanged(const QString &text);
+    void on_Edit40_T_textChanged(const QString &text);
+    void Calculate40();
+
+    // Page 46: quick electron ranges.
+    void on_Edit46_Z_textChanged(const QString &text);
+    void on_Edit46_E_textChanged(const QString &text);
+    void Calculate46();
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();

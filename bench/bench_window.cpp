@@ -21,11 +21,18 @@
 #include "forms/pages/etopos17.h"
 #include "forms/pages/fermifun18.h"
 #include "forms/pages/fermiold19.h"
+#include "forms/pages/gammafun23.h"
 #include "forms/pages/gamspeed24.h"
 #include "forms/pages/halflife25.h"
 #include "forms/pages/igft_bet31.h"
 #include "forms/pages/igft_ecb32.h"
+#include "forms/pages/lionloss33.h"
+#include "forms/pages/lionstop34.h"
+#include "forms/pages/liontran35.h"
+#include "forms/pages/listop36.h"
 #include "forms/pages/metag38.h"
+#include "forms/pages/mulscatt40.h"
+#include "forms/pages/quickran46.h"
 #include "forms/pages/qvalues47.h"
 #include "forms/pages/reaction48.h"
 #include "forms/pages/recoil49.h"
@@ -290,6 +297,24 @@ int main(int argc, char *argv[])
                 perKeystroke(window.page<Ui_HalfLife25>().Edit25_n1));
     std::printf("page 55 at the cap (%d values), one keystroke: %8.4f ms\n", physics::MaxAveragedValues,
                 perKeystroke(window.page<Ui_WeighAve55>().Edit55_x1));
+    for (const char *code : {"GammaFun", "LIonLoss", "LIonStop", "LIonTran", "LIStop", "MultiScatt", "QuickRan"})
+        launcherButton(window, code)->click();
+    std::printf("page 23 (GammaFun), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_GammaFun23>().Edit23_X));
+    // Page 33 at its most slices: layers of 207 and 207.5 mg/cm2, just thinner than the
+    // 207.9 of the defaults' range, take 100 slices each.
+    QLineEdit *layer33 = window.page<Ui_LIonLoss33>().Edit33_T;
+    const double loss33 = medianMs(runs, [&](QElapsedTimer &t) {
+                              t.start();
+                              for (int i = 0; i < keystrokes; ++i)
+                                  layer33->setText(i % 2 ? QStringLiteral("207.5") : QStringLiteral("207"));
+                          })
+        / keystrokes;
+    std::printf("page 33 (LIonLoss), one keystroke:   %8.4f ms (100 slices)\n", loss33);
+    std::printf("page 34 (LIonStop), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_LIonStop34>().Edit34_Z));
+    std::printf("page 35 (LIonTran), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_LIonTran35>().Edit35_T));
+    std::printf("page 36 (LIStop), one keystroke:     %8.4f ms\n", perKeystroke(window.page<Ui_LIStop36>().Edit36_Z));
+    std::printf("page 40 (MultiScatt), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_MulScatt40>().Edit40_T));
+    std::printf("page 46 (QuickRan), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_QuickRan46>().Edit46_E));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

@@ -125,6 +125,21 @@ void SamplesTest::defaultsGiveSamples_data()
                               << QStringList{"Label57_Zeff"} << false;
     QTest::newRow("58 Z_per_A") << "Z_per_A" << QStringList{"Edit58_A"} << QStringList{"Label58_Z", "Label58_ZA"}
                                 << false;
+    QTest::newRow("23 GammaFun") << "GammaFun" << QStringList{"Edit23_X", "Edit23_Y"} << QStringList{"Static23_gamma"};
+    QTest::newRow("33 LIonLoss") << "LIonLoss" << QStringList{"Edit33_Z", "Edit33_T", "Edit33_E"}
+                                 << QStringList{"Static33_R", "Static33_E", "Static33_Res"};
+    QTest::newRow("34 LIonStop") << "LIonStop" << QStringList{"Edit34_Z", "Edit34_E"}
+                                 << QStringList{"Static34_R", "Static34_dE", "Static34_R14", "Static34_R32",
+                                                "Static34_RNe"};
+    QTest::newRow("35 LIonTran") << "LIonTran" << QStringList{"Edit35_E", "Edit35_T"}
+                                 << QStringList{"Static35_D", "Static35_T"};
+    QTest::newRow("36 LIStop") << "LIStop" << QStringList{"Edit36_Z", "Edit36_E"}
+                               << QStringList{"Static36_R", "Static36_dE", "Static36_R14", "Static36_R32"};
+    QTest::newRow("40 MultiScatt") << "MultiScatt"
+                                   << QStringList{"Edit40_Z", "Edit40_A", "Edit40_Q", "Edit40_E", "Edit40_T"}
+                                   << QStringList{"Label40_rad", "Label40_deg"};
+    QTest::newRow("46 QuickRan") << "QuickRan" << QStringList{"Edit46_Z", "Edit46_E"}
+                                 << QStringList{"Static46_Rex", "Static46_R99"};
 }
 
 void SamplesTest::defaultsGiveSamples()

@@ -1,0 +1,32 @@
+// Page 35 ("LIonTran"): a light ion through a silicon detector.
+#include "app/vcalculator.h"
+#include "calculators/pages/fields.h"
+#include "calculators/physics/lightions.h"
+#include "forms/pages/liontran35.h"
+
+void VCalculator::on_Edit35_E_textChanged(const QString &) { Calculate35(); }
+void VCalculator::on_Edit35_T_textChanged(const QString &) { Calculate35(); }
+void VCalculator::on_RB35_t_clicked() { Calculate35(); }
+void VCalculator::on_RB35_3He_clicked() { Calculate35(); }
+void VCalculator::on_RB35_4He_clicked() { Calculate35(); }
+void VCalculator::on_RB35_d_clicked() { Calculate35(); }
+void VCalculator::on_RB35_p_clicked() { Calculate35(); }
+
+int VCalculator::getRBindex35()
+{
+    const auto &f = page<Ui_LIonTran35>();
+    return physics::LIonProjectileIndex(f.RB35_d->isChecked(), f.RB35_t->isChecked(), f.RB35_3He->isChecked(),
+                                        f.RB35_4He->isChecked());
+}
+
+void VCalculator::Calculate35()
+{
+    const auto &f = page<Ui_LIonTran35>();
+    const int projectile = getRBindex35();
+    const double t = readNumber(f.Edit35_T);
+    const double e = readNumber(f.Edit35_E);
+    const auto r = physics::lionTransmission(projectile, t, e);
+    f.Static35_W->setVisible(r.stopped);
+    f.Static35_D->setText(QString::asprintf("%.3f", r.depositedMeV));
+    f.Static35_T->setText(QString::asprintf("%.3f", r.transmittedMeV));
+}

@@ -1,0 +1,33 @@
+// Page 36 ("LIStop"): approximate range and stopping power of a light ion.
+#include "app/vcalculator.h"
+#include "calculators/pages/fields.h"
+#include "calculators/physics/lightions.h"
+#include "forms/pages/listop36.h"
+
+void VCalculator::on_Edit36_Z_textChanged(const QString &) { Calculate36(); }
+void VCalculator::on_Edit36_E_textChanged(const QString &) { Calculate36(); }
+void VCalculator::on_RB36_4He_clicked() { Calculate36(); }
+void VCalculator::on_RB36_3He_clicked() { Calculate36(); }
+void VCalculator::on_RB36_t_clicked() { Calculate36(); }
+void VCalculator::on_RB36_d_clicked() { Calculate36(); }
+void VCalculator::on_RB36_p_clicked() { Calculate36(); }
+
+int VCalculator::getRBindex36()
+{
+    const auto &f = page<Ui_LIStop36>();
+    return physics::LIonProjectileIndex(f.RB36_d->isChecked(), f.RB36_t->isChecked(), f.RB36_3He->isChecked(),
+                                        f.RB36_4He->isChecked());
+}
+
+void VCalculator::Calculate36()
+{
+    const auto &f = page<Ui_LIStop36>();
+    const int projectile = getRBindex36();
+    const double z = readNumber(f.Edit36_Z);
+    const double e = readNumber(f.Edit36_E);
+    const auto r = physics::lionApproximate(projectile, z, e);
+    f.Static36_R->setText(QString::asprintf("%.3g", r.rangeMgCm2));
+    f.Static36_dE->setText(QString::asprintf("%.3g", r.stoppingKeVPerMgCm2));
+    f.Static36_R14->setText(QString::asprintf("%.3g", r.siliconRangeUm));
+    f.Static36_R32->setText(QString::asprintf("%.3g", r.germaniumRangeUm));
+}

@@ -1,0 +1,367 @@
+// Pages 23 (GammaFun), 33 to 36 (the light-ion pages), 40 (MultiScatt) and 46
+// (QuickRan): typing into them computes, their projectile buttons recompute, and
+// their red warnings come and go as the inputs change.
+#include "forms/pages/gammafun23.h"
+#include "forms/pages/lionloss33.h"
+#include "forms/pages/lionstop34.h"
+#include "forms/pages/liontran35.h"
+#include "forms/pages/listop36.h"
+#include "forms/pages/mulscatt40.h"
+#include "forms/pages/quickran46.h"
+#include "support/testsupport.h"
+
+using namespace testsupport;
+
+namespace {
+void type(QLineEdit *field, const QString &text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+QStringList texts(std::initializer_list<QLabel *> labels)
+{
+    QStringList list;
+    for (QLabel *label : labels)
+        list << label->text();
+    return list;
+}
+
+// The projectile buttons of a light-ion page in index order (p, d, t, 3He, 4He).
+template <class Form> std::array<QRadioButton *, 5> projectiles(const Form &f);
+template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIonLoss33 &f)
+{
+    return {f.RB33_p, f.RB33_d, f.RB33_t, f.RB33_3He, f.RB33_4He};
+}
+template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIonStop34 &f)
+{
+    return {f.RB34_p, f.RB34_d, f.RB34_t, f.RB34_3He, f.RB34_4He};
+}
+template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIonTran35 &f)
+{
+    return {f.RB35_p, f.RB35_d, f.RB35_t, f.RB35_3He, f.RB35_4He};
+}
+template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIStop36 &f)
+{
+    return {f.RB36_p, f.RB36_d, f.RB36_t, f.RB36_3He, f.RB36_4He};
+}
+} // namespace
+
+class LightIonPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void gammaFunction_data();
+    void gammaFunction();
+    void gammaErrorOnReopening();
+    void layerLoss_data();
+    void layerLoss();
+    void layerLossLowZKeepsResults();
+    void stopping_data();
+    void stopping();
+    void stoppingLowZKeepsEnergyWarning();
+    void projectileIndexSlots();
+    void transmission_data();
+    void transmission();
+    void approximate_data();
+    void approximate();
+    void multipleScattering_data();
+    void multipleScattering();
+    void quickRanges_data();
+    void quickRanges();
+
+private:
+    bool shown(QWidget *warning, QWidget *page) const { return warning->isVisibleTo(page); }
+    std::unique_ptr<VCalculator> w;
+};
+
+void LightIonPagesTest::init()
+{
+    w = buildWindow().window;
+    w->show();
+}
+
+void LightIonPagesTest::cleanup()
+{
+    w.reset();
+}
+
+void LightIonPagesTest::gammaFunction_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("modulus");
+    QTest::newRow("defaults") << "10" << "10" << false << "3774.909";
+    QTest::newRow("1 + i") << "1" << "1" << false << "0.5215697";
+    QTest::newRow("y 0") << "10" << "0" << true << "362880.3";
+    QTest::newRow("empty x") << "" << "10" << true << "1.194558e-07";
+    QTest::newRow("x nan reads as 0") << "nan" << "10" << true << "1.194558e-07";
+    QTest::newRow("x -1") << "-1" << "10" << true << "1.194558e-07";
+    QTest::newRow("99.3 + i overflows") << "99.3" << "1" << false << "inf";
+    QTest::newRow("1 + 240i underflows") << "1" << "240" << false << "0";
+}
+
+void LightIonPagesTest::gammaFunction()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    auto &f = w->page<Ui_GammaFun23>();
+    open(*w, "GammaFun");
+    type(f.Edit23_X, x);
+    type(f.Edit23_Y, y);
+    QTEST(shown(f.Label23_error, f.GammaFun23), "error");
+    QTEST(f.Static23_gamma->text(), "modulus");
+}
+
+void LightIonPagesTest::gammaErrorOnReopening()
+{
+    auto &f = w->page<Ui_GammaFun23>();
+    open(*w, "GammaFun");
+    QVERIFY(!shown(f.Label23_error, f.GammaFun23));
+    QCOMPARE(f.Static23_gamma->text(), QStringLiteral("3774.909")); // the sample; nothing ran
+    type(f.Edit23_X, "0");
+    QVERIFY(shown(f.Label23_error, f.GammaFun23));
+    // Reopening hides the label though x is still 0; the next change brings it back.
+    open(*w, "GammaFun");
+    QVERIFY(!shown(f.Label23_error, f.GammaFun23));
+    type(f.Edit23_Y, "10");
+    QVERIFY(shown(f.Label23_error, f.GammaFun23));
+    type(f.Edit23_X, "2");
+    QVERIFY(!shown(f.Label23_error, f.GammaFun23));
+}
+
+void LightIonPagesTest::layerLoss_data()
+{
+    QTest::addColumn<int>("projectile");
+    QTest::addColumn<QString>("Z");
+    QTest::addColumn<QString>("T");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<bool>("energyWarning");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << 4 << "28" << "5" << "40" << false << QStringList{"207.9", "0.55971", "39.44"};
+    QTest::newRow("T 300 stops the ion") << 4 << "28" << "300" << "40" << false << QStringList{"207.9", "40", "0"};
+    QTest::newRow("T 207") << 4 << "28" << "207" << "40" << false << QStringList{"207.9", "35.135", "4.8648"};
+    QTest::newRow("p 10 MeV, Z 13, T 1") << 0 << "13" << "1" << "10" << false
+                                         << QStringList{"168", "0.033896", "9.9661"};
+    QTest::newRow("d") << 1 << "28" << "5" << "40" << false << QStringList{"1376", "0.082233", "39.918"};
+    QTest::newRow("3He") << 3 << "28" << "5" << "40" << false << QStringList{"252.8", "0.46257", "39.537"};
+    QTest::newRow("p 20 MeV, Z 90, T 50") << 0 << "90" << "50" << "20" << false
+                                          << QStringList{"1121", "0.53534", "19.465"};
+    QTest::newRow("4He 1 MeV: below 0.3 MeV per nucleon") << 4 << "28" << "5" << "1" << true
+                                                         << QStringList{"0.902", "1", "0"};
+}
+
+void LightIonPagesTest::layerLoss()
+{
+    QFETCH(int, projectile);
+    QFETCH(QString, Z);
+    QFETCH(QString, T);
+    QFETCH(QString, E);
+    auto &f = w->page<Ui_LIonLoss33>();
+    open(*w, "LIonLoss");
+    projectiles(f)[static_cast<std::size_t>(projectile)]->click();
+    type(f.Edit33_Z, Z);
+    type(f.Edit33_T, T);
+    type(f.Edit33_E, E);
+    QVERIFY(!shown(f.Label33_err, f.LIonLoss33));
+    QTEST(shown(f.Label33_err2, f.LIonLoss33), "energyWarning");
+    QTEST(texts({f.Static33_R, f.Static33_E, f.Static33_Res}), "results");
+}
+
+void LightIonPagesTest::layerLossLowZKeepsResults()
+{
+    auto &f = w->page<Ui_LIonLoss33>();
+    open(*w, "LIonLoss");
+    type(f.Edit33_T, "100");
+    const QStringList before{"207.9", "12.576", "27.424"};
+    QCOMPARE(texts({f.Static33_R, f.Static33_E, f.Static33_Res}), before);
+    type(f.Edit33_Z, "5");
+    QVERIFY(shown(f.Label33_err, f.LIonLoss33));
+    f.RB33_p->click();
+    type(f.Edit33_E, "1000");
+    QCOMPARE(texts({f.Static33_R, f.Static33_E, f.Static33_Res}), before);
+    QVERIFY(!shown(f.Label33_err2, f.LIonLoss33));
+    type(f.Edit33_Z, "6");
+    QVERIFY(!shown(f.Label33_err, f.LIonLoss33));
+    QVERIFY(shown(f.Label33_err2, f.LIonLoss33)); // protons of 1000 MeV
+}
+
+void LightIonPagesTest::stopping_data()
+{
+    QTest::addColumn<int>("projectile");
+    QTest::addColumn<QString>("Z");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<bool>("energyWarning");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << 4 << "28" << "40" << false << QStringList{"208", "112", "736", "409", "1.3e+03"};
+    QTest::newRow("p 10 MeV Z 82") << 0 << "82" << "10" << false << QStringList{"339", "17.7", "736", "409", "1.3e+03"};
+    QTest::newRow("t") << 2 << "28" << "40" << false
+                       << QStringList{"1.02e+03", "22.5", "3.66e+03", "2.01e+03", "6.46e+03"};
+    QTest::newRow("Z 90") << 4 << "90" << "40" << false << QStringList{"358", "67.7", "736", "409", "1.3e+03"};
+    QTest::newRow("4He 2000 MeV") << 4 << "28" << "2000" << true
+                                  << QStringList{"1.75e+05", "7.09", "6.78e+05", "3.38e+05", "1.28e+06"};
+}
+
+void LightIonPagesTest::stopping()
+{
+    QFETCH(int, projectile);
+    QFETCH(QString, Z);
+    QFETCH(QString, E);
+    auto &f = w->page<Ui_LIonStop34>();
+    open(*w, "LIonStop");
+    projectiles(f)[static_cast<std::size_t>(projectile)]->click();
+    type(f.Edit34_Z, Z);
+    type(f.Edit34_E, E);
+    QVERIFY(!shown(f.Label34_err, f.LIonStop34));
+    QTEST(shown(f.Label34_err2, f.LIonStop34), "energyWarning");
+    QTEST(texts({f.Static34_R, f.Static34_dE, f.Static34_R14, f.Static34_R32, f.Static34_RNe}), "results");
+}
+
+void LightIonPagesTest::stoppingLowZKeepsEnergyWarning()
+{
+    auto &f = w->page<Ui_LIonStop34>();
+    open(*w, "LIonStop");
+    type(f.Edit34_E, "2000");
+    QVERIFY(shown(f.Label34_err2, f.LIonStop34));
+    const QStringList before = texts({f.Static34_R, f.Static34_dE, f.Static34_R14, f.Static34_R32, f.Static34_RNe});
+    f.Edit34_Z->clear(); // an empty Z counts as 1
+    QVERIFY(shown(f.Label34_err, f.LIonStop34));
+    QVERIFY(shown(f.Label34_err2, f.LIonStop34));
+    type(f.Edit34_E, "40");
+    QVERIFY(shown(f.Label34_err2, f.LIonStop34));
+    QCOMPARE(texts({f.Static34_R, f.Static34_dE, f.Static34_R14, f.Static34_R32, f.Static34_RNe}), before);
+    QTest::keyClicks(f.Edit34_Z, "28");
+    QVERIFY(!shown(f.Label34_err, f.LIonStop34) && !shown(f.Label34_err2, f.LIonStop34));
+    QCOMPARE(f.Static34_R->text(), QStringLiteral("208"));
+}
+
+void LightIonPagesTest::projectileIndexSlots()
+{
+    // Each page's index slot, reached by name as the meta-object system offers it.
+    const auto indexOf = [this](const char *slot) {
+        int index = -1;
+        QMetaObject::invokeMethod(w.get(), slot, Q_RETURN_ARG(int, index));
+        return index;
+    };
+    auto &f33 = w->page<Ui_LIonLoss33>();
+    auto &f34 = w->page<Ui_LIonStop34>();
+    auto &f35 = w->page<Ui_LIonTran35>();
+    auto &f36 = w->page<Ui_LIStop36>();
+    QCOMPARE(indexOf("getRBindex33"), 4);
+    QCOMPARE(indexOf("getRBindex35"), 2); // the triton is checked in the form
+    for (int k = 0; k < 5; ++k) {
+        projectiles(f33)[k]->click();
+        projectiles(f34)[(k + 1) % 5]->click();
+        projectiles(f35)[(k + 2) % 5]->click();
+        projectiles(f36)[(k + 3) % 5]->click();
+        QCOMPARE(indexOf("getRBindex33"), k);
+        QCOMPARE(indexOf("getRBindex34"), (k + 1) % 5);
+        QCOMPARE(indexOf("getRBindex35"), (k + 2) % 5);
+        QCOMPARE(indexOf("getRBindex36"), (k + 3) % 5);
+    }
+}
+
+void LightIonPagesTest::transmission_data()
+{
+    QTest::addColumn<int>("projectile");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<QString>("T");
+    QTest::addColumn<bool>("stops");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << 2 << "25" << "20" << false << QStringList{"0.174", "24.826"};
+    QTest::newRow("4He") << 4 << "25" << "20" << false << QStringList{"0.931", "24.069"};
+    QTest::newRow("p 10 MeV, 709.3 um") << 0 << "10" << "709.3" << true << QStringList{"10.000", "0.000"};
+    QTest::newRow("T 0") << 2 << "25" << "0" << false << QStringList{"-0.015", "25.015"};
+    QTest::newRow("T -100") << 0 << "10" << "-100" << false << QStringList{"-0.800", "10.800"};
+}
+
+void LightIonPagesTest::transmission()
+{
+    QFETCH(int, projectile);
+    QFETCH(QString, E);
+    QFETCH(QString, T);
+    auto &f = w->page<Ui_LIonTran35>();
+    open(*w, "LIonTran");
+    QVERIFY(!shown(f.Static35_W, f.LIonTran35));
+    projectiles(f)[static_cast<std::size_t>(projectile)]->click();
+    type(f.Edit35_E, E);
+    type(f.Edit35_T, T);
+    QTEST(shown(f.Static35_W, f.LIonTran35), "stops");
+    QTEST(texts({f.Static35_D, f.Static35_T}), "results");
+}
+
+void LightIonPagesTest::approximate_data()
+{
+    QTest::addColumn<int>("projectile");
+    QTest::addColumn<QString>("Z");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << 4 << "28" << "40" << QStringList{"208", "115", "733", "403"};
+    QTest::newRow("p 40 MeV") << 0 << "28" << "40" << QStringList{"2.24e+03", "10.2", "8.26e+03", "4.29e+03"};
+    QTest::newRow("4He Z 1") << 4 << "1" << "40" << QStringList{"142", "161", "733", "403"};
+    QTest::newRow("4He Z 100") << 4 << "100" << "40" << QStringList{"384", "65.8", "733", "403"};
+}
+
+void LightIonPagesTest::approximate()
+{
+    QFETCH(int, projectile);
+    QFETCH(QString, Z);
+    QFETCH(QString, E);
+    auto &f = w->page<Ui_LIStop36>();
+    open(*w, "LIStop");
+    projectiles(f)[static_cast<std::size_t>(projectile)]->click();
+    type(f.Edit36_Z, Z);
+    type(f.Edit36_E, E);
+    QTEST(texts({f.Static36_R, f.Static36_dE, f.Static36_R14, f.Static36_R32}), "results");
+}
+
+void LightIonPagesTest::multipleScattering_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("defaults") << "Edit40_T" << "1" << QStringList{"4.94", "0.283"};
+    QTest::newRow("Z 1") << "Edit40_Z" << "1" << QStringList{"0.217", "0.0125"};
+    QTest::newRow("T 0.004") << "Edit40_T" << "0.004" << QStringList{"nan", "nan"};
+    QTest::newRow("Q empty counts as 1") << "Edit40_Q" << "" << QStringList{"1.24", "0.0708"};
+    QTest::newRow("Q inf reads as 0, then 1") << "Edit40_Q" << "inf" << QStringList{"1.24", "0.0708"};
+}
+
+void LightIonPagesTest::multipleScattering()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    auto &f = w->page<Ui_MulScatt40>();
+    open(*w, "MultiScatt");
+    type(find<QLineEdit>(*w, qPrintable(field)), text);
+    QTEST(texts({f.Label40_rad, f.Label40_deg}), "results");
+}
+
+void LightIonPagesTest::quickRanges_data()
+{
+    QTest::addColumn<QString>("Z");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<QStringList>("results"); // R(ex), R(99)
+    QTest::newRow("defaults") << "32" << "4000" << QStringList{"1815", "2382"};
+    QTest::newRow("Z 82, 1000 keV") << "82" << "1000" << QStringList{"252.6", "404.4"};
+    QTest::newRow("empty Z counts as 1") << "" << "4000" << QStringList{"2150", "2436"};
+    QTest::newRow("empty energy") << "32" << "" << QStringList{"inf", "inf"};
+}
+
+void LightIonPagesTest::quickRanges()
+{
+    QFETCH(QString, Z);
+    QFETCH(QString, E);
+    auto &f = w->page<Ui_QuickRan46>();
+    open(*w, "QuickRan");
+    type(f.Edit46_Z, Z);
+    type(f.Edit46_E, E);
+    QTEST(texts({f.Static46_Rex, f.Static46_R99}), "results");
+}
+
+QTEST_MAIN(LightIonPagesTest)
+#include "tst_pages_23_33to36_40_46.moc"
