@@ -416,6 +416,41 @@ public slots:
     void on_Edit46_Z_textChanged(const QString &text);
     void on_Edit46_E_textChanged(const QString &text);
     void Calculate46();
+    // Page 28: K-shell internal-conversion coefficients.
+    void on_Edit28_E_textChanged(const QString &text);
+    void on_Edit28_Z_textChanged(const QString &text);
+    void Calculate28();
+
+    // Page 29: total internal-conversion coefficients.
+    void on_Edit29_Z_textChanged(const QString &text);
+    void on_Edit29_E_textChanged(const QString &text);
+    void Calculate29();
+
+    // Page 39: E0/E2 competition.
+    void on_Edit39_A_textChanged(const QString &text);
+    void on_Edit39_E_textChanged(const QString &text);
+    void on_Edit39_Omega_textChanged(const QString &text);
+    void on_Edit39_I0_textChanged(const QString &text);
+    void on_Edit39_I2_textChanged(const QString &text);
+    void on_Edit39_Alpha_textChanged(const QString &text);
+    void on_Edit39_T_textChanged(const QString &text);
+    void Calculate39();
+
+    // Page 42: E0 electronic factors from fitted tables.
+    void on_Edit42_Z_textChanged(const QString &text);
+    void on_Edit42_E_textChanged(const QString &text);
+    void Calculate42();
+
+    // Page 43: E0 electronic factors from general formulae.
+    void on_Edit43_Z_textChanged(const QString &text);
+    void on_Edit43_E_textChanged(const QString &text);
+    void Calculate43();
+
+    // Page 44: internal pair formation in E0 transitions.
+    void on_Edit44_Z_textChanged(const QString &text);
+    void on_Edit44_A_textChanged(const QString &text);
+    void on_Edit44_E0_textChanged(const QString &text);
+    void Calculate44();
 
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();

@@ -24,6 +24,8 @@
 #include "forms/pages/gammafun23.h"
 #include "forms/pages/gamspeed24.h"
 #include "forms/pages/halflife25.h"
+#include "forms/pages/icck28.h"
+#include "forms/pages/icctot29.h"
 #include "forms/pages/igft_bet31.h"
 #include "forms/pages/igft_ecb32.h"
 #include "forms/pages/lionloss33.h"
@@ -31,7 +33,11 @@
 #include "forms/pages/liontran35.h"
 #include "forms/pages/listop36.h"
 #include "forms/pages/metag38.h"
+#include "forms/pages/monopole39.h"
 #include "forms/pages/mulscatt40.h"
+#include "forms/pages/omega42.h"
+#include "forms/pages/omegagen43.h"
+#include "forms/pages/omegaipf44.h"
 #include "forms/pages/quickran46.h"
 #include "forms/pages/qvalues47.h"
 #include "forms/pages/reaction48.h"
@@ -209,11 +215,11 @@ int main(int argc, char *argv[])
     launcherButton(window, "Compton")->click();
     launcherButton(window, "ConvertE")->click();
     constexpr int keystrokes = 1000;
-    const auto perKeystroke = [&](QLineEdit *field) {
+    const auto perKeystroke = [&](QLineEdit *field, int first = 100) {
         return medianMs(runs, [&](QElapsedTimer &t) {
                    t.start();
                    for (int i = 0; i < keystrokes; ++i)
-                       field->setText(QString::number(100 + i));
+                       field->setText(QString::number(first + i));
                })
             / keystrokes;
     };
@@ -315,6 +321,18 @@ int main(int argc, char *argv[])
     std::printf("page 36 (LIStop), one keystroke:     %8.4f ms\n", perKeystroke(window.page<Ui_LIStop36>().Edit36_Z));
     std::printf("page 40 (MultiScatt), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_MulScatt40>().Edit40_T));
     std::printf("page 46 (QuickRan), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_QuickRan46>().Edit46_E));
+    for (const char *code : {"ICCK", "ICCTot", "Monopole", "Omega", "OmegaGen", "OmegaIPF"})
+        launcherButton(window, code)->click();
+    std::printf("page 28 (ICCK), one keystroke:     %8.4f ms\n", perKeystroke(window.page<Ui_ICCK28>().Edit28_E));
+    std::printf("page 29 (ICCTot), one keystroke:   %8.4f ms\n", perKeystroke(window.page<Ui_ICCTot29>().Edit29_E));
+    std::printf("page 39 (Monopole), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_Monopole39>().Edit39_E));
+    // Energies of 100 to 1099 keV, and 2600 to 3599 keV through the high-energy scaling.
+    QLineEdit *energy42 = window.page<Ui_Omega42>().Edit42_E;
+    std::printf("page 42 (Omega), one keystroke:    %8.4f ms\n", perKeystroke(energy42));
+    std::printf("page 42 (Omega) above 2500 keV:    %8.4f ms\n", perKeystroke(energy42, 2600));
+    std::printf("page 43 (OmegaGen), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaGen43>().Edit43_E));
+    // The mass number: every value computes the whole factor.
+    std::printf("page 44 (OmegaIPF), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaIPF44>().Edit44_A));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

@@ -140,6 +140,22 @@ void SamplesTest::defaultsGiveSamples_data()
                                    << QStringList{"Label40_rad", "Label40_deg"};
     QTest::newRow("46 QuickRan") << "QuickRan" << QStringList{"Edit46_Z", "Edit46_E"}
                                  << QStringList{"Static46_Rex", "Static46_R99"};
+    QTest::newRow("28 ICCK") << "ICCK" << QStringList{"Edit28_Z", "Edit28_E"}
+                             << QStringList{"Label28_c1", "Label28_c2", "Label28_c3", "Label28_c4", "Label28_c5",
+                                            "Label28_c6"};
+    QTest::newRow("29 ICCTot") << "ICCTot" << QStringList{"Edit29_Z", "Edit29_E"}
+                               << QStringList{"Label29_c1", "Label29_c2", "Label29_c3", "Label29_c4", "Label29_c5",
+                                              "Label29_c6"};
+    QTest::newRow("39 Monopole") << "Monopole"
+                                 << QStringList{"Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
+                                                "Edit39_Alpha", "Edit39_T"}
+                                 << QStringList{"Label39_X", "Label39_B", "Label39_R", "Label39_RB", "Label39_XB"};
+    QTest::newRow("42 Omega") << "Omega" << QStringList{"Edit42_Z", "Edit42_E"}
+                              << QStringList{"Label42_o1", "Label42_o2", "Label42_o3", "Label42_o4", "Label42_o5"};
+    QTest::newRow("43 OmegaGen") << "OmegaGen" << QStringList{"Edit43_Z", "Edit43_E"}
+                                 << QStringList{"Label43_o1", "Label43_o2", "Label43_o3", "Label43_o4", "Label43_o5"};
+    QTest::newRow("44 OmegaIPF") << "OmegaIPF" << QStringList{"Edit44_Z", "Edit44_A", "Edit44_E0"}
+                                 << QStringList{"Label44_Omega"};
 }
 
 void SamplesTest::defaultsGiveSamples()

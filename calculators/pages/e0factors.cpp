@@ -1,0 +1,13 @@
+#include "calculators/pages/e0factors.h"
+
+#include <QLabel>
+
+void showE0Factors(const physics::E0ElectronicFactors &f, QLabel *k, QLabel *l1, QLabel *l2, QLabel *ratios,
+                   QLabel *kToL1PlusL2)
+{
+    k->setText(QString::asprintf("%7.3e", f.kPerS));
+    l1->setText(QString::asprintf("%7.3e", f.l1PerS));
+    l2->setText(QString::asprintf("%7.3e", f.l2PerS));
+    ratios->setText(QString::asprintf("%.2f/1/%6.2e", f.kToL1, f.l2ToL1));
+    kToL1PlusL2->setText(QString::asprintf("%.2f/1", f.kToL1PlusL2));
+}
