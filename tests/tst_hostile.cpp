@@ -62,7 +62,8 @@ void HostileTest::everyPage()
     const auto shown = [page] {
         QStringList state;
         for (QLabel *label : page->findChildren<QLabel *>())
-            state << label->objectName() + (label->isVisibleTo(page) ? "=" : "(hidden)=") + label->text();
+            // A hidden warning may keep the text of its last showing.
+            state << label->objectName() + (label->isVisibleTo(page) ? "=" + label->text() : "(hidden)");
         for (QLineEdit *field : page->findChildren<QLineEdit *>())
             state << field->objectName() + "=" + field->text();
         return state;

@@ -51,56 +51,82 @@ void SamplesTest::defaultsGiveSamples_data()
     QTest::newRow("3 AttGamma") << "AttGamma"
                                 << QStringList{"Edit3_N", "Edit3_Z1", "Edit3_Z2", "Edit3_Z3", "Edit3_F1", "Edit3_F2",
                                                "Edit3_F3", "Edit3_Photon", "Edit3_density", "Edit3_mg", "Edit3_mkm"}
-                                << QStringList{"Static3_gcm2", "Static3_mm", "Static3_penetrate"};
+                                << QStringList{"Static3_gcm2", "Static3_mm", "Static3_penetrate"} << false;
     QTest::newRow("5 CaptuRat") << "CaptuRat" << QStringList{"Edit5_Z", "Edit5_E"}
-                                << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"};
+                                << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"} << false;
     QTest::newRow("9 Compton") << "Compton" << QStringList{"Edit9_E", "Edit9_theta"}
-                               << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"};
-    QTest::newRow("24 GamSpeed") << "GamSpeed" << QStringList{"Edit24_Z", "Edit24_A", "Edit24_E"}
-                                 << QStringList{"Label24_e1", "Label24_e2", "Label24_e3", "Label24_e4", "Label24_e5",
-                                                "Label24_m1", "Label24_m2", "Label24_m3", "Label24_m4", "Label24_m5",
-                                                "Static24_B", "Static24_G", "Static24_T"};
-    QTest::newRow("38 Metag") << "Metag" << QStringList{"Edit38_Z", "Edit38_A"}
-                              << QStringList{"Label38_fiss_4", "Label38_T"};
-    QTest::newRow("47 Qvalues") << "Qvalues"
-                                << QStringList{"Edit47_1", "Edit47_2", "Edit47_3", "Edit47_4", "Edit47_5", "Edit47_6",
-                                               "Edit47_N"}
-                                << QStringList{"Label47_Q"};
-    QTest::newRow("48 Reaction") << "Reaction"
-                                 << QStringList{"Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4", "Edit48_Q",
-                                                "Edit48_E", "Edit48_psi"}
-                                 << QStringList{"Label48_E3", "Label48_theta", "Label48_E4"};
-    QTest::newRow("49 Recoil") << "Recoil" << QStringList{"Edit49_1", "Edit49_2", "Edit49_3"}
-                               << QStringList{"Label49_C1"};
-    // Opening page 12 enters the default points: the rows show the form's texts.
-    QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{}
-                                 << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",
-                                                "Edit12_x2", "Edit12_y2", "Static12_3", "Edit12_x3", "Edit12_y3"};
-    QTest::newRow("14 ElecStop") << "ElecStop" << QStringList{"Edit14_E", "Edit14_density", "Edit14_Z"}
-                                 << QStringList{"Static14_R", "Static14_Rmm", "Static14_R99", "Static14_R99mm",
-                                                "Static14_dE"};
-    QTest::newRow("17 EtoPos") << "EtoPos" << QStringList{"Edit17_Z", "Edit17_E"}
-                               << QStringList{"Static17_K", "Static17_EC"};
-    QTest::newRow("18 FermiFun") << "FermiFun" << QStringList{"Edit18_E", "Edit18_Z"}
-                                 << QStringList{"Static18_M", "Static18_P"};
-    QTest::newRow("19 FermiBeta") << "FermiBeta" << QStringList{"Edit19_E", "Edit19_Z"}
-                                  << QStringList{"Static19_M_2", "Static19_P"};
-    QTest::newRow("31 IgFT_bet") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"}
-                                 << QStringList{"Label31_f", "Label31_ft"};
-    QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"}
-                                 << QStringList{"Label32_f", "Label32_ft"};
                                << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"} << false;
     // Opening page 12 enters the default points: the rows show the form's texts.
     QTest::newRow("12 CurveFit") << "CurveFit" << QStringList{}
                                  << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",
                                                 "Edit12_x2", "Edit12_y2", "Static12_3", "Edit12_x3", "Edit12_y3"}
                                  << false;
+    QTest::newRow("14 ElecStop") << "ElecStop" << QStringList{"Edit14_E", "Edit14_density", "Edit14_Z"}
+                                 << QStringList{"Static14_R", "Static14_Rmm", "Static14_R99", "Static14_R99mm",
+                                                "Static14_dE"} << false;
+    QTest::newRow("17 EtoPos") << "EtoPos" << QStringList{"Edit17_Z", "Edit17_E"}
+                               << QStringList{"Static17_K", "Static17_EC"} << false;
+    QTest::newRow("18 FermiFun") << "FermiFun" << QStringList{"Edit18_E", "Edit18_Z"}
+                                 << QStringList{"Static18_M", "Static18_P"} << false;
+    QTest::newRow("19 FermiBeta") << "FermiBeta" << QStringList{"Edit19_E", "Edit19_Z"}
+                                  << QStringList{"Static19_M_2", "Static19_P"} << false;
+    QTest::newRow("23 GammaFun") << "GammaFun" << QStringList{"Edit23_X", "Edit23_Y"} << QStringList{"Static23_gamma"} << false;
+    QTest::newRow("24 GamSpeed") << "GamSpeed" << QStringList{"Edit24_Z", "Edit24_A", "Edit24_E"}
+                                 << QStringList{"Label24_e1", "Label24_e2", "Label24_e3", "Label24_e4", "Label24_e5",
+                                                "Label24_m1", "Label24_m2", "Label24_m3", "Label24_m4", "Label24_m5",
+                                                "Static24_B", "Static24_G", "Static24_T"} << false;
     // Opening page 25 enters its default points and fits them.
     QTest::newRow("25 HalfLife") << "HalfLife" << QStringList{"Edit25_width", "Edit25_B0"}
                                  << QStringList{"Edit25_N", "Static25_n1", "Static25_ch1", "Edit25_n1", "Static25_n2",
                                                 "Static25_ch2", "Edit25_n2", "Static25_n3", "Static25_ch3", "Edit25_n3",
                                                 "Label25_T", "Label25_units", "Label25_err"}
                                  << false;
+    QTest::newRow("28 ICCK") << "ICCK" << QStringList{"Edit28_Z", "Edit28_E"}
+                             << QStringList{"Label28_c1", "Label28_c2", "Label28_c3", "Label28_c4", "Label28_c5",
+                                            "Label28_c6"} << false;
+    QTest::newRow("29 ICCTot") << "ICCTot" << QStringList{"Edit29_Z", "Edit29_E"}
+                               << QStringList{"Label29_c1", "Label29_c2", "Label29_c3", "Label29_c4", "Label29_c5",
+                                              "Label29_c6"} << false;
+    QTest::newRow("31 IgFT_bet") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"}
+                                 << QStringList{"Label31_f", "Label31_ft"} << false;
+    QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"}
+                                 << QStringList{"Label32_f", "Label32_ft"} << false;
+    QTest::newRow("33 LIonLoss") << "LIonLoss" << QStringList{"Edit33_Z", "Edit33_T", "Edit33_E"}
+                                 << QStringList{"Static33_R", "Static33_E", "Static33_Res"} << false;
+    QTest::newRow("34 LIonStop") << "LIonStop" << QStringList{"Edit34_Z", "Edit34_E"}
+                                 << QStringList{"Static34_R", "Static34_dE", "Static34_R14", "Static34_R32",
+                                                "Static34_RNe"} << false;
+    QTest::newRow("35 LIonTran") << "LIonTran" << QStringList{"Edit35_E", "Edit35_T"}
+                                 << QStringList{"Static35_D", "Static35_T"} << false;
+    QTest::newRow("36 LIStop") << "LIStop" << QStringList{"Edit36_Z", "Edit36_E"}
+                               << QStringList{"Static36_R", "Static36_dE", "Static36_R14", "Static36_R32"} << false;
+    QTest::newRow("38 Metag") << "Metag" << QStringList{"Edit38_Z", "Edit38_A"}
+                              << QStringList{"Label38_fiss_4", "Label38_T"} << false;
+    QTest::newRow("39 Monopole") << "Monopole"
+                                 << QStringList{"Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
+                                                "Edit39_Alpha", "Edit39_T"}
+                                 << QStringList{"Label39_X", "Label39_B", "Label39_R", "Label39_RB", "Label39_XB"} << false;
+    QTest::newRow("40 MultiScatt") << "MultiScatt"
+                                   << QStringList{"Edit40_Z", "Edit40_A", "Edit40_Q", "Edit40_E", "Edit40_T"}
+                                   << QStringList{"Label40_rad", "Label40_deg"} << false;
+    QTest::newRow("42 Omega") << "Omega" << QStringList{"Edit42_Z", "Edit42_E"}
+                              << QStringList{"Label42_o1", "Label42_o2", "Label42_o3", "Label42_o4", "Label42_o5"} << false;
+    QTest::newRow("43 OmegaGen") << "OmegaGen" << QStringList{"Edit43_Z", "Edit43_E"}
+                                 << QStringList{"Label43_o1", "Label43_o2", "Label43_o3", "Label43_o4", "Label43_o5"} << false;
+    QTest::newRow("44 OmegaIPF") << "OmegaIPF" << QStringList{"Edit44_Z", "Edit44_A", "Edit44_E0"}
+                                 << QStringList{"Label44_Omega"} << false;
+    QTest::newRow("46 QuickRan") << "QuickRan" << QStringList{"Edit46_Z", "Edit46_E"}
+                                 << QStringList{"Static46_Rex", "Static46_R99"} << false;
+    QTest::newRow("47 Qvalues") << "Qvalues"
+                                << QStringList{"Edit47_1", "Edit47_2", "Edit47_3", "Edit47_4", "Edit47_5", "Edit47_6",
+                                               "Edit47_N"}
+                                << QStringList{"Label47_Q"} << false;
+    QTest::newRow("48 Reaction") << "Reaction"
+                                 << QStringList{"Edit48_M1", "Edit48_M2", "Edit48_M3", "Edit48_M4", "Edit48_Q",
+                                                "Edit48_E", "Edit48_psi"}
+                                 << QStringList{"Label48_E3", "Label48_theta", "Label48_E4"} << false;
+    QTest::newRow("49 Recoil") << "Recoil" << QStringList{"Edit49_1", "Edit49_2", "Edit49_3"}
+                               << QStringList{"Label49_C1"} << false;
     QTest::newRow("50 Rutherf") << "Rutherf"
                                 << QStringList{"Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2", "Edit50_M2",
                                                "Edit50_Angle"}
@@ -125,37 +151,6 @@ void SamplesTest::defaultsGiveSamples_data()
                               << QStringList{"Label57_Zeff"} << false;
     QTest::newRow("58 Z_per_A") << "Z_per_A" << QStringList{"Edit58_A"} << QStringList{"Label58_Z", "Label58_ZA"}
                                 << false;
-    QTest::newRow("23 GammaFun") << "GammaFun" << QStringList{"Edit23_X", "Edit23_Y"} << QStringList{"Static23_gamma"};
-    QTest::newRow("33 LIonLoss") << "LIonLoss" << QStringList{"Edit33_Z", "Edit33_T", "Edit33_E"}
-                                 << QStringList{"Static33_R", "Static33_E", "Static33_Res"};
-    QTest::newRow("34 LIonStop") << "LIonStop" << QStringList{"Edit34_Z", "Edit34_E"}
-                                 << QStringList{"Static34_R", "Static34_dE", "Static34_R14", "Static34_R32",
-                                                "Static34_RNe"};
-    QTest::newRow("35 LIonTran") << "LIonTran" << QStringList{"Edit35_E", "Edit35_T"}
-                                 << QStringList{"Static35_D", "Static35_T"};
-    QTest::newRow("36 LIStop") << "LIStop" << QStringList{"Edit36_Z", "Edit36_E"}
-                               << QStringList{"Static36_R", "Static36_dE", "Static36_R14", "Static36_R32"};
-    QTest::newRow("40 MultiScatt") << "MultiScatt"
-                                   << QStringList{"Edit40_Z", "Edit40_A", "Edit40_Q", "Edit40_E", "Edit40_T"}
-                                   << QStringList{"Label40_rad", "Label40_deg"};
-    QTest::newRow("46 QuickRan") << "QuickRan" << QStringList{"Edit46_Z", "Edit46_E"}
-                                 << QStringList{"Static46_Rex", "Static46_R99"};
-    QTest::newRow("28 ICCK") << "ICCK" << QStringList{"Edit28_Z", "Edit28_E"}
-                             << QStringList{"Label28_c1", "Label28_c2", "Label28_c3", "Label28_c4", "Label28_c5",
-                                            "Label28_c6"};
-    QTest::newRow("29 ICCTot") << "ICCTot" << QStringList{"Edit29_Z", "Edit29_E"}
-                               << QStringList{"Label29_c1", "Label29_c2", "Label29_c3", "Label29_c4", "Label29_c5",
-                                              "Label29_c6"};
-    QTest::newRow("39 Monopole") << "Monopole"
-                                 << QStringList{"Edit39_A", "Edit39_E", "Edit39_Omega", "Edit39_I0", "Edit39_I2",
-                                                "Edit39_Alpha", "Edit39_T"}
-                                 << QStringList{"Label39_X", "Label39_B", "Label39_R", "Label39_RB", "Label39_XB"};
-    QTest::newRow("42 Omega") << "Omega" << QStringList{"Edit42_Z", "Edit42_E"}
-                              << QStringList{"Label42_o1", "Label42_o2", "Label42_o3", "Label42_o4", "Label42_o5"};
-    QTest::newRow("43 OmegaGen") << "OmegaGen" << QStringList{"Edit43_Z", "Edit43_E"}
-                                 << QStringList{"Label43_o1", "Label43_o2", "Label43_o3", "Label43_o4", "Label43_o5"};
-    QTest::newRow("44 OmegaIPF") << "OmegaIPF" << QStringList{"Edit44_Z", "Edit44_A", "Edit44_E0"}
-                                 << QStringList{"Label44_Omega"};
 }
 
 void SamplesTest::defaultsGiveSamples()
