@@ -205,7 +205,11 @@ void ClebschTest::worked_data()
     QTest::newRow("overflow with delta 0") << Coupling{46, 15, 40, 15, 35, 29} << "0";
     // J1 + J2 - J3 = 100 fills all 101 entries with no negative one.
     QTest::newRow("(50 0 50 0 | 0 0), last index 100") << Coupling{50, 0, 50, 0, 0, 0} << "0.0995037";
+    QTest::newRow("(100 0 100 0 | 0 0), the sum ends at 100") << Coupling{100, 0, 100, 0, 0, 0} << "0.0705346";
     QTest::newRow("rising argument below -100: empty") << Coupling{0, 0, 150, 0, 30, 0} << "0";
+    // J1 + J2 - J3, J1 - M1 and J2 + M2 all above 100: the sum would run past k = 100.
+    QTest::newRow("(150 0 150 0 | 0 0): sum past 100") << Coupling{150, 0, 150, 0, 0, 0} << "nan";
+    QTest::newRow("(334 0 333 0 | 333 0): sum past 100") << Coupling{334, 0, 333, 0, 333, 0} << "nan";
     QTest::newRow("beyond the exact sums: no value") << Coupling{1000, 0, 1000, 0, 1000, 0} << "nan";
     QTest::newRow("int limits, no value") << Coupling{INT_MAX, INT_MAX, INT_MAX, 0, INT_MAX, INT_MAX} << "nan";
     QTest::newRow("int limits, triangle rule") << Coupling{INT_MAX, 0, 0, 0, 0, 0} << "0";

@@ -50,6 +50,24 @@ long double lnFactorial(Index n)
     return table[static_cast<std::size_t>(n)];
 }
 
+// The primes up to ClebschMaxExactSum, found once.
+const std::vector<std::uint32_t> &primes()
+{
+    static const auto list = [] {
+        std::vector<bool> composite(ClebschMaxExactSum + 1, false);
+        std::vector<std::uint32_t> p;
+        for (std::uint32_t n = 2; n <= ClebschMaxExactSum; ++n) {
+            if (composite[n])
+                continue;
+            p.push_back(n);
+            for (std::uint32_t m = n * n; m <= ClebschMaxExactSum; m += n)
+                composite[m] = true;
+        }
+        return p;
+    }();
+    return list;
+}
+
 // A natural number of any size in 32-bit digits, the least significant first;
 // just what the exact sum needs.
 class Natural
@@ -72,34 +90,35 @@ public:
         trim();
     }
 
-    // The caller knows the division leaves no remainder.
+    // Division that the caller knows to leave no remainder: the powers of two
+    // by shifting, the odd rest by multiplying with its inverse modulo 2^32
+    // from the lowest digit up (no hardware division).
     void divideExactly(std::uint32_t divisor)
     {
-        std::uint64_t remainder = 0;
-        for (auto d = digits_.rbegin(); d != digits_.rend(); ++d) {
-            const std::uint64_t v = (remainder << 32) | *d;
-            *d = static_cast<std::uint32_t>(v / divisor);
-            remainder = v % divisor;
+        int shift = 0;
+        while ((divisor & 1u) == 0) {
+            divisor >>= 1;
+            ++shift;
+        }
+        if (shift > 0) {
+            for (std::size_t i = 0; i < digits_.size(); ++i) {
+                const std::uint32_t high = i + 1 < digits_.size() ? digits_[i + 1] : 0;
+                digits_[i] = (digits_[i] >> shift) | static_cast<std::uint32_t>(std::uint64_t(high) << (32 - shift));
+            }
+        }
+        if (divisor != 1) {
+            std::uint32_t inverse = divisor; // right in 3 bits; each step doubles them
+            for (int i = 0; i < 4; ++i)
+                inverse *= 2u - divisor * inverse;
+            std::uint32_t borrow = 0;
+            for (std::uint32_t &d : digits_) {
+                const std::uint32_t under = d < borrow ? 1u : 0u;
+                const std::uint32_t q = (d - borrow) * inverse;
+                d = q;
+                borrow = static_cast<std::uint32_t>((std::uint64_t(q) * divisor) >> 32) + under;
+            }
         }
         trim();
-    }
-
-    friend Natural operator*(const Natural &x, const Natural &y)
-    {
-        Natural product(0);
-        product.digits_.assign(x.digits_.size() + y.digits_.size(), 0);
-        for (std::size_t i = 0; i < x.digits_.size(); ++i) {
-            std::uint64_t carry = 0;
-            for (std::size_t j = 0; j < y.digits_.size(); ++j) {
-                const std::uint64_t v =
-                    std::uint64_t(x.digits_[i]) * y.digits_[j] + product.digits_[i + j] + carry;
-                product.digits_[i + j] = static_cast<std::uint32_t>(v);
-                carry = v >> 32;
-            }
-            product.digits_[i + y.digits_.size()] = static_cast<std::uint32_t>(carry);
-        }
-        product.trim();
-        return product;
     }
 
     void add(const Natural &y)
@@ -119,7 +138,7 @@ public:
     {
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < digits_.size(); ++i) {
-            std::int64_t v = std::int64_t(digits_[i]) - (i < y.digits_.size() ? y.digits_[i] : 0) - borrow;
+            const std::int64_t v = std::int64_t(digits_[i]) - (i < y.digits_.size() ? y.digits_[i] : 0) - borrow;
             borrow = v < 0 ? 1 : 0;
             digits_[i] = static_cast<std::uint32_t>(v + (borrow << 32));
         }
@@ -155,44 +174,59 @@ private:
     std::vector<std::uint32_t> digits_;
 };
 
-Natural binomial(Index n, Index r)
+// The exponent of the prime p in n!.
+Index primeExponent(Index n, Index p)
 {
-    const Index s = std::min(r, n - r);
-    Natural c(1);
-    for (Index i = 1; i <= s; ++i) {
-        c.multiply(static_cast<std::uint32_t>(n - s + i));
-        c.divideExactly(static_cast<std::uint32_t>(i));
+    Index e = 0;
+    for (n /= p; n > 0; n /= p)
+        e += n;
+    return e;
+}
+
+// C(n1, k1) C(n2, k2) C(n3, k3), multiplied together from their prime factors.
+Natural binomialProduct(const std::array<std::array<Index, 2>, 3> &binomials)
+{
+    Natural product(1);
+    std::uint64_t pending = 1; // prime powers gathered before they go into the product
+    Index largest = 0;
+    for (const auto &binomial : binomials)
+        largest = std::max(largest, binomial[0]);
+    for (const std::uint32_t p : primes()) {
+        if (p > largest)
+            break;
+        Index e = 0;
+        for (const auto &[n, k] : binomials)
+            e += primeExponent(n, p) - primeExponent(k, p) - primeExponent(n - k, p);
+        for (; e > 0; --e) {
+            if (pending * p > 0xffffffffu) {
+                product.multiply(static_cast<std::uint32_t>(pending));
+                pending = 1;
+            }
+            pending *= p;
+        }
     }
-    return c;
+    product.multiply(static_cast<std::uint32_t>(pending));
+    return product;
 }
 
 struct Coupling {
     Index j1, m1, j2, m2, j3, m3;
-    Index a() const { return j1 + j2 - j3; }  // the triangle arguments
+    Index a() const { return j1 + j2 - j3; } // the triangle arguments
     Index b() const { return j1 - j2 + j3; }
     Index c() const { return -j1 + j2 + j3; }
     Index sum() const { return j1 + j2 + j3; }
 };
 
-// Term k of the sum is (-1)^k / (k! (a-k)! (j1-m1-k)! (j2+m2-k)! (j3-j2+m1+k)! (j3-j1-m2+k)!).
-// The k at which every argument is 0 or more, searched within 0..ClebschMaxIndex:
-// an argument falling with k allows k up to its value at k = 0 (none when that
-// is negative, ClebschMaxIndex when it lies beyond); a rising one allows k from
-// minus its value at k = 0 (from 0 when that is positive; none, an empty
-// range, when it lies beyond ClebschMaxIndex).
+// Term k of the sum is (-1)^k / (k! (a-k)! (j1-m1-k)! (j2+m2-k)! (j3-j2+m1+k)! (j3-j1-m2+k)!),
+// taken where every argument is 0 or more.
 struct SumRange {
     Index first, last;
 };
 
 SumRange sumRange(const Coupling &x)
 {
-    const auto lastOf = [](Index falling) { return falling < 0 ? -1 : std::min<Index>(falling, ClebschMaxIndex); };
-    const auto firstOf = [](Index rising) {
-        const Index k = std::max<Index>(0, -rising);
-        return k > ClebschMaxIndex ? ClebschMaxIndex + 1 : k;
-    };
-    return {std::max(firstOf(x.j3 - x.j2 + x.m1), firstOf(x.j3 - x.j1 - x.m2)),
-            std::min({lastOf(x.a()), lastOf(x.j1 - x.m1), lastOf(x.j2 + x.m2)})};
+    return {std::max({Index(0), x.j2 - x.j3 - x.m1, x.j1 - x.j3 + x.m2}),
+            std::min({x.a(), x.j1 - x.m1, x.j2 + x.m2})};
 }
 
 // Racah's formula as plain products of double factorials, in the order of
@@ -225,35 +259,37 @@ double racahDirect(const Coupling &x, const SumRange &range)
 
 // The same sum for couplings whose factorials overflow. Its terms cancel to
 // many orders of magnitude (1e20 and more once J passes 100), beyond any
-// floating-point sum, so it is taken exactly: times a! b! c! each term is the
-// integer C(a, k) C(b, j1-m1-k) C(c, j2+m2-k). The prefactor has no
-// cancellation and comes from logarithms of the factorials.
+// floating-point sum, so it is taken exactly: times a! b! c! term k is the
+// integer W(k) = C(a, k) C(b, j1-m1-k) C(c, j2+m2-k), and each W is the one
+// before times (a-k)(j1-m1-k)(j2+m2-k) / ((k+1)(b-j1+m1+k+1)(c-j2-m2+k+1)),
+// divided exactly. The prefactor has no cancellation and comes from
+// logarithms of the factorials.
 double racahExact(const Coupling &x, const SumRange &range)
 {
     if (x.m1 + x.m2 != x.m3)
         return 0.0;
     const Index a = x.a(), b = x.b(), c = x.c();
     const Index r1 = x.j1 - x.m1, r2 = x.j2 + x.m2;
+    const auto u32 = [](Index v) { return static_cast<std::uint32_t>(v); };
     Index k = range.first;
-    Natural ca = binomial(a, k), cb = binomial(b, r1 - k), cc = binomial(c, r2 - k);
+    Natural w = binomialProduct({{{a, k}, {b, r1 - k}, {c, r2 - k}}});
     Natural even(0), odd(0);
     for (;; ++k) {
-        (k % 2 == 0 ? even : odd).add(ca * cb * cc);
+        (k % 2 == 0 ? even : odd).add(w);
         if (k == range.last)
             break;
-        ca.multiply(static_cast<std::uint32_t>(a - k));
-        ca.divideExactly(static_cast<std::uint32_t>(k + 1));
-        cb.multiply(static_cast<std::uint32_t>(r1 - k));
-        cb.divideExactly(static_cast<std::uint32_t>(b - r1 + k + 1));
-        cc.multiply(static_cast<std::uint32_t>(r2 - k));
-        cc.divideExactly(static_cast<std::uint32_t>(c - r2 + k + 1));
+        // Each factor is at most ClebschMaxExactSum, so two of them fit 32 bits.
+        w.multiply(u32((a - k) * (r1 - k)));
+        w.multiply(u32(r2 - k));
+        w.divideExactly(u32((k + 1) * (b - r1 + k + 1)));
+        w.divideExactly(u32(c - r2 + k + 1));
     }
     const bool negative = even < odd;
     Natural magnitude = negative ? odd : even;
     magnitude.subtract(negative ? even : odd);
     if (magnitude.isZero())
         return 0.0;
-    // C = (sum / (a! b! c!)) * sqrt(Q), Q = projections * (2 j3 + 1) a! b! c! / (j1 + j2 + j3 + 1)!.
+    // C = (sum / (a! b! c!)) sqrt(Q), Q = projections (2 j3 + 1) a! b! c! / (j1 + j2 + j3 + 1)!.
     const long double lnRootRest = 0.5L * (lnFactorial(x.j1 + x.m1) + lnFactorial(x.j1 - x.m1) +
                                            lnFactorial(x.j2 + x.m2) + lnFactorial(x.j2 - x.m2) +
                                            lnFactorial(x.j3 + x.m3) + lnFactorial(x.j3 - x.m3) +
@@ -272,6 +308,9 @@ double clebschGordan(int J1, int M1, int J2, int M2, int J3, int M3)
     const SumRange range = sumRange(x);
     if (range.last < range.first)
         return 0.0;
+    // The sum would run past the last index of the range of use.
+    if (range.last > ClebschMaxIndex)
+        return std::numeric_limits<double>::quiet_NaN();
     const double direct = racahDirect(x, range);
     if (std::isfinite(direct))
         return direct;
