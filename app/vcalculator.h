@@ -102,6 +102,28 @@ public slots:
     void addZ_effTab();
     void addZ_per_ATab();
 
+    // Page 1: activity produced in an irradiation.
+    void Calculate1();
+    void on_Edit1_thick_textChanged(const QString &text);
+    void on_Edit1_M1_textChanged(const QString &text);
+    void on_Edit1_M2_textChanged(const QString &text);
+    void on_Edit1_CS_textChanged(const QString &text);
+    void on_Edit1_Halflife_textChanged(const QString &text);
+    void on_Edit1_Irradiation_textChanged(const QString &text);
+    void on_Edit1_flux_textChanged(const QString &text);
+    void on_RadioButton1_nA_clicked();
+    void on_RadioButton1_cm_clicked();
+
+    // Page 2: Coulomb displacement energies; the first mode button's slot is the calculation.
+    void on_RadioButton2_1_clicked();
+    void on_Edit2_Z_textChanged(const QString &text);
+    void on_Edit2_A_textChanged(const QString &text);
+    void on_Edit2_R1_textChanged(const QString &text);
+    void on_Edit2_Ma_textChanged(const QString &text);
+    void on_Edit2_Mp_textChanged(const QString &text);
+    void on_RadioButton2_2_clicked();
+    void on_RadioButton2_3_clicked();
+
     // Page 3: photon attenuation.
     void Calculate3();
     void on_Edit3_N_textChanged(const QString &text);
@@ -119,10 +141,44 @@ public slots:
     void on_TRadioButton3_mkm_clicked();
     void on_Button3_show_clicked();
 
+    // Page 4: Coulomb barriers.
+    void Calculate4();
+    void on_Edit4_Z1_textChanged(const QString &text);
+    void on_Edit4_A1_textChanged(const QString &text);
+    void on_Edit4_Z2_textChanged(const QString &text);
+    void on_Edit4_A2_textChanged(const QString &text);
+
     // Page 5: capture ratios between atomic shells.
     void on_Edit5_Z_textChanged(const QString &text);
     void on_Edit5_E_textChanged(const QString &text);
     void Calculate5();
+
+    // Page 6: charge states.
+    void Calculate6();
+    void on_Edit6_E_textChanged(const QString &text);
+    void on_Edit6_M_textChanged(const QString &text);
+    void on_Edit6_Z1_textChanged(const QString &text);
+    void on_Edit6_Z2_textChanged(const QString &text);
+
+    // Page 7: Clebsch-Gordan coefficients.
+    void Calculate7();
+    void on_Edit7_J1_textChanged(const QString &text);
+    void on_Edit7_J2_textChanged(const QString &text);
+    void on_Edit7_J3_textChanged(const QString &text);
+    void on_Edit7_M1_textChanged(const QString &text);
+    void on_Edit7_M2_textChanged(const QString &text);
+    void on_Edit7_M3_textChanged(const QString &text);
+
+    // Page 8: compound nucleus.
+    void Calculate8();
+    void on_Edit8_M1_textChanged(const QString &text);
+    void on_Edit8_M2_textChanged(const QString &text);
+    void on_Edit8_E_textChanged(const QString &text);
+    void on_Edit8_Q_textChanged(const QString &text);
+    void on_Edit8_compound_textChanged(const QString &text);
+    void on_RadioButton8_Q_clicked();
+    void on_RadioButton8_comp_clicked();
+
 
     // Page 9: Compton scattering.
     void on_Edit9_E_textChanged(const QString &text);
@@ -168,12 +224,35 @@ public slots:
     int getRBindex12();
     void on_Button12_Calculate_clicked();
 
+    // Page 13: Doppler shifts and thermal Doppler broadening.
+    void Calculate13();
+    void on_Edit13_EA_textChanged(const QString &text);
+    void on_Edit13_AA_textChanged(const QString &text);
+    void on_Edit13_vc_textChanged(const QString &text);
+    void on_Edit13_Energy_textChanged(const QString &text);
+    void on_Edit13_angle_textChanged(const QString &text);
+    void on_RB13_photon_clicked();
+    void on_RB13_electron_clicked();
+    void on_RB13_EA_clicked();
+    void on_RB13_vc_clicked();
+    void on_Edit13_Energy2_textChanged(const QString &text);
+    void on_Edit13_A_textChanged(const QString &text);
+    void on_Edit13_T_textChanged(const QString &text);
+
     // Page 14: electron ranges and stopping power.
     void on_Edit14_Z_textChanged(const QString &text);
     void on_Edit14_density_textChanged(const QString &text);
     void on_Edit14_E_textChanged(const QString &text);
     void Calculate14();
     void on_Button14_table_clicked();
+
+    // Page 15: electron speed, rigidity and ranges.
+    void Calculate15();
+    void on_Edit15_Z_textChanged(const QString &text);
+    void on_Edit15_E_textChanged(const QString &text);
+
+    // Page 16: binding and X-ray energies; the field's slot is the calculation.
+    void on_Edit16_Z_textChanged(const QString &text);
 
     // Page 17: electron capture against positron emission.
     void on_Edit17_Z_textChanged(const QString &text);
@@ -189,6 +268,12 @@ public slots:
     void on_Edit19_Z_textChanged(const QString &text);
     void on_Edit19_E_textChanged(const QString &text);
     void Calculate19();
+
+    // Page 30: ion speed and rigidity.
+    void Calculate30();
+    void on_Edit30_E_textChanged(const QString &text);
+    void on_Edit30_A_textChanged(const QString &text);
+    void on_Edit30_Q_textChanged(const QString &text);
 
     // Page 31: log f and log ft of beta- decay.
     void on_Edit31_Z_textChanged(const QString &text);

@@ -53,6 +53,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -333,6 +334,45 @@ int main(int argc, char *argv[])
     std::printf("page 43 (OmegaGen), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaGen43>().Edit43_E));
     // The mass number: every value computes the whole factor.
     std::printf("page 44 (OmegaIPF), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaIPF44>().Edit44_A));
+
+    // Pages 1 to 30 of kinematics, atoms and heavy ions: a keystroke in one field each.
+    const auto field = [&window](const char *name) {
+        auto *f = window.findChild<QLineEdit *>(QString::fromLatin1(name));
+        if (!f)
+            std::abort();
+        return f;
+    };
+    const struct {
+        const char *code;
+        const char *field;
+        const char *caption;
+    } kinematics[] = {{"Act", "Edit1_flux", "page 1 (Act)"},          {"AnaState", "Edit2_Z", "page 2 (AnaState)"},
+                      {"Barrier", "Edit4_Z1", "page 4 (Barrier)"},     {"ChrgStat", "Edit6_E", "page 6 (ChrgStat)"},
+                      {"Clebsch", "Edit7_M3", "page 7 (Clebsch)"},     {"CompNucl", "Edit8_E", "page 8 (CompNucl)"},
+                      {"Doppler", "Edit13_EA", "page 13 (Doppler)"},   {"Electron", "Edit15_E", "page 15 (Electron)"},
+                      {"Elem", "Edit16_Z", "page 16 (Elem)"},          {"Ion", "Edit30_E", "page 30 (Ion)"}};
+    for (const auto &k : kinematics) {
+        launcherButton(window, k.code)->click();
+        std::printf("%-20s one keystroke: %8.4f ms\n", k.caption, perKeystroke(field(k.field)));
+    }
+    // Page 7 with sums of 101 terms, taken exactly: at J1 + J2 - J3 = 100, and
+    // at the largest J1 + J2 + J3 summed exactly. A keystroke moves J3 by two.
+    const auto clebschKeystroke = [&](const char *j, const char *j3, const char *otherJ3) {
+        launcherButton(window, "Clebsch")->click();
+        for (const char *name : {"Edit7_M1", "Edit7_M2", "Edit7_M3"})
+            field(name)->setText("0");
+        for (const char *name : {"Edit7_J1", "Edit7_J2"})
+            field(name)->setText(QString::fromLatin1(j));
+        QLineEdit *edit = field("Edit7_J3");
+        return medianMs(runs, [&](QElapsedTimer &t) {
+                   t.start();
+                   for (int i = 0; i < keystrokes; ++i)
+                       edit->setText(QString::fromLatin1(i % 2 ? j3 : otherJ3));
+               })
+            / keystrokes;
+    };
+    std::printf("page 7 at (100 0 100 0 | 100 0), one keystroke: %8.4f ms\n", clebschKeystroke("100", "100", "102"));
+    std::printf("page 7 at (525 0 525 0 | 950 0), one keystroke: %8.4f ms\n", clebschKeystroke("525", "950", "948"));
 
     // The largest fit page 12 allows: 200 points, order 199.
     std::vector<double> x, y;

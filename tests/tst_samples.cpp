@@ -4,6 +4,8 @@
 // compares the page's results with the form's samples.
 //
 // Pages left out, and why:
+//   7 (Clebsch): the form's sample "-0.023680" has a digit fewer than the
+//      page's "%.6g" ("-0.0236808").
 //   11 (ConvertE): the form's samples carry four significant digits, the
 //      conversion writes six ("2.952" becomes "2.95232").
 // Results left out of a page's row, and why:
@@ -11,6 +13,8 @@
 //      calculation writes the bare word ("even-even" either way).
 //   Label49_C2 (Recoil): the form's "1.0000" has four decimals, the
 //      calculation writes three.
+// Page 15 compares three of its five results: the form's rigidity and
+// velocity samples are not the defaults' results.
 #include "app/catalogue.h"
 #include "support/testsupport.h"
 
@@ -47,13 +51,28 @@ void SamplesTest::defaultsGiveSamples_data()
     // carry no pad: such pages compare their texts without leading blanks.
     QTest::addColumn<bool>("padded");
 
+    QTest::newRow("1 Act") << "Act"
+                           << QStringList{"Edit1_thick", "Edit1_M1", "Edit1_M2", "Edit1_CS", "Edit1_Halflife",
+                                          "Edit1_Irradiation", "Edit1_flux"}
+                           << QStringList{"Label1_dps", "Label1_microCi", "Label1_mass"} << false;
+    QTest::newRow("2 AnaState") << "AnaState" << QStringList{"Edit2_Z", "Edit2_A", "Edit2_R1"}
+                                << QStringList{"Label2_Delta", "Label2_Excitation"} << false;
     // Typing the g/cm2 thickness rewrites the mm field ("5" becomes "4.99"), an input.
     QTest::newRow("3 AttGamma") << "AttGamma"
                                 << QStringList{"Edit3_N", "Edit3_Z1", "Edit3_Z2", "Edit3_Z3", "Edit3_F1", "Edit3_F2",
                                                "Edit3_F3", "Edit3_Photon", "Edit3_density", "Edit3_mg", "Edit3_mkm"}
                                 << QStringList{"Static3_gcm2", "Static3_mm", "Static3_penetrate"} << false;
+    QTest::newRow("4 Barrier") << "Barrier" << QStringList{"Edit4_Z1", "Edit4_A1", "Edit4_Z2", "Edit4_A2"}
+                               << QStringList{"Label4_cb", "Label4_cbb", "Label4_ib", "Label4_ir", "Label4_hd"}
+                               << false;
     QTest::newRow("5 CaptuRat") << "CaptuRat" << QStringList{"Edit5_Z", "Edit5_E"}
                                 << QStringList{"Label5_c1", "Label5_c2", "Label5_c3", "Label5_c4", "Label5_c5"} << false;
+    QTest::newRow("6 ChrgStat") << "ChrgStat" << QStringList{"Edit6_E", "Edit6_M", "Edit6_Z1", "Edit6_Z2"}
+                                << QStringList{"Label6_average"} << false;
+    // Opening page 8 computes, and writes back the mass the form holds.
+    QTest::newRow("8 CompNucl") << "CompNucl" << QStringList{"Edit8_M1", "Edit8_M2", "Edit8_E", "Edit8_Q"}
+                                << QStringList{"Static8_speed", "Static8_ecm", "Static8_excitation", "Edit8_compound"}
+                                << false;
     QTest::newRow("9 Compton") << "Compton" << QStringList{"Edit9_E", "Edit9_theta"}
                                << QStringList{"Label9_scat", "Label9_compton", "Label9_angle"} << false;
     // Opening page 12 enters the default points: the rows show the form's texts.
@@ -61,9 +80,20 @@ void SamplesTest::defaultsGiveSamples_data()
                                  << QStringList{"Edit12_N", "Static12_1", "Edit12_x1", "Edit12_y1", "Static12_2",
                                                 "Edit12_x2", "Edit12_y2", "Static12_3", "Edit12_x3", "Edit12_y3"}
                                  << false;
+    // Opening page 13 computes, and writes back the speed the form holds.
+    QTest::newRow("13 Doppler") << "Doppler"
+                                << QStringList{"Edit13_EA", "Edit13_AA", "Edit13_Energy", "Edit13_angle", "Edit13_A",
+                                               "Edit13_T", "Edit13_Energy2"}
+                                << QStringList{"Edit13_vc", "Static13_deltaE", "Static13_full", "Static13_deltaE2"}
+                                << false;
     QTest::newRow("14 ElecStop") << "ElecStop" << QStringList{"Edit14_E", "Edit14_density", "Edit14_Z"}
                                  << QStringList{"Static14_R", "Static14_Rmm", "Static14_R99", "Static14_R99mm",
                                                 "Static14_dE"} << false;
+    QTest::newRow("15 Electron") << "Electron" << QStringList{"Edit15_E", "Edit15_Z"}
+                                 << QStringList{"Static15_beta", "Static15_R", "Static15_R99"} << false;
+    QTest::newRow("16 Elem") << "Elem" << QStringList{"Edit16_Z"}
+                             << QStringList{"Static16_01", "Static16_02", "Static16_03", "Static16_04", "Static16_05",
+                                            "Static16_06", "Static16_07", "Static16_08"} << false;
     QTest::newRow("17 EtoPos") << "EtoPos" << QStringList{"Edit17_Z", "Edit17_E"}
                                << QStringList{"Static17_K", "Static17_EC"} << false;
     QTest::newRow("18 FermiFun") << "FermiFun" << QStringList{"Edit18_E", "Edit18_Z"}
@@ -87,6 +117,8 @@ void SamplesTest::defaultsGiveSamples_data()
     QTest::newRow("29 ICCTot") << "ICCTot" << QStringList{"Edit29_Z", "Edit29_E"}
                                << QStringList{"Label29_c1", "Label29_c2", "Label29_c3", "Label29_c4", "Label29_c5",
                                               "Label29_c6"} << false;
+    QTest::newRow("30 Ion") << "Ion" << QStringList{"Edit30_E", "Edit30_A", "Edit30_Q"}
+                            << QStringList{"Label30_V", "Label30_beta", "Label30_Brho"} << false;
     QTest::newRow("31 IgFT_bet") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"}
                                  << QStringList{"Label31_f", "Label31_ft"} << false;
     QTest::newRow("32 IgFT_EcB") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"}
