@@ -13,8 +13,8 @@
 //      calculation writes the bare word ("even-even" either way).
 //   Label49_C2 (Recoil): the form's "1.0000" has four decimals, the
 //      calculation writes three.
-// Page 15 compares three of its five results: the form's rigidity and
-// velocity samples are not the defaults' results.
+//   Static15_Brho, Static15_Velocity (Electron): the form's samples are not
+//      the results of the form's inputs.
 #include "app/catalogue.h"
 #include "support/testsupport.h"
 
