@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <vector>
 
 class About;
@@ -537,11 +538,82 @@ public slots:
     void on_Edit44_E0_textChanged(const QString &text);
     void Calculate44();
 
+    // Page 20: Fermi-Kurie analysis of a beta- energy spectrum.
+    void Redraw20();
+    void on_Edit20_Z_textChanged(const QString &text);
+    void on_Edit20_A_textChanged(const QString &text);
+    void on_Edit20_B_textChanged(const QString &text);
+    void on_Edit20_Start_textChanged(const QString &text);
+    void on_Edit20_End_textChanged(const QString &text);
+    void on_Edit20_n1_textChanged(const QString &text);
+    void on_Edit20_n2_textChanged(const QString &text);
+    void on_Edit20_n3_textChanged(const QString &text);
+    void on_BitBtn20_down_clicked();
+    void on_BitBtn20_up_clicked();
+    double Calculate20_One(int J, int Z, double E);
+    void on_Button20_Calculate_clicked();
+
+    // Page 21: Fermi-Kurie analysis of a beta+ energy spectrum.
+    void Redraw21();
+    void on_Edit21_Z_textChanged(const QString &text);
+    void on_Edit21_A_textChanged(const QString &text);
+    void on_Edit21_B_textChanged(const QString &text);
+    void on_Edit21_Start_textChanged(const QString &text);
+    void on_Edit21_End_textChanged(const QString &text);
+    void on_Edit21_n1_textChanged(const QString &text);
+    void on_Edit21_n2_textChanged(const QString &text);
+    void on_Edit21_n3_textChanged(const QString &text);
+    void on_BitBtn21_down_clicked();
+    void on_BitBtn21_up_clicked();
+    double Calculate21_One(int J, int Z, double E);
+    void on_Button21_Calculate_clicked();
+
+    // Page 22: Fermi-Kurie analysis of a beta- momentum spectrum.
+    void Redraw22();
+    void on_Edit22_Z_textChanged(const QString &text);
+    void on_Edit22_A_textChanged(const QString &text);
+    void on_Edit22_B_textChanged(const QString &text);
+    void on_Edit22_Start_textChanged(const QString &text);
+    void on_Edit22_End_textChanged(const QString &text);
+    void on_Edit22_n1_textChanged(const QString &text);
+    void on_Edit22_n2_textChanged(const QString &text);
+    void on_Edit22_n3_textChanged(const QString &text);
+    void on_BitBtn22_down_clicked();
+    void on_BitBtn22_up_clicked();
+    double Calculate22_One(int J, int Z, double E);
+    void on_Button22_Calculate_clicked();
+
+    // Page 41: allowed beta- spectrum shape.
+    void on_Edit41_Z_textChanged(const QString &text);
+    void on_Edit41_E_textChanged(const QString &text);
+    void on_Edit41_N_textChanged(const QString &text);
+    void Calculate41();
+
+    // Page 45: allowed beta+ spectrum shape, with and without screening.
+    void on_Edit45_Z_textChanged(const QString &text);
+    void on_Edit45_E_textChanged(const QString &text);
+    void on_Edit45_N_textChanged(const QString &text);
+    void Calculate45();
+
+    // Pages 51 and 52: screening corrections for negatrons and positrons.
+    void on_Edit51_Z_textChanged(const QString &text);
+    void on_Edit51_E_textChanged(const QString &text);
+    void Calculate51();
+    void on_Edit52_Z_textChanged(const QString &text);
+    void on_Edit52_E_textChanged(const QString &text);
+    void Calculate52();
+
     void on_actionList_program_triggered();
     void on_actionAbout_triggered();
 
     void on_tabWidget_tabBarClicked(int index);
     void on_tabWidget_currentChanged(int index);
+
+public:
+    // What opening pages 20, 21 and 22 runs last: the range step on the fields as they stand.
+    void firstRun20();
+    void firstRun21();
+    void firstRun22();
 
 private:
     void showPageIndicator(int index);
@@ -565,6 +637,7 @@ public:
     int start20 = 1;
     int end20 = 1;
     std::vector<double> counts20;
+    std::map<int, double> setAside20; // counts of channels that left the range
     int firstRow20 = 1;
     bool negativeEnergy20 = true;
     bool rangeError20 = true;
@@ -573,6 +646,7 @@ public:
     int end21 = 1;
     int firstRow21 = 1;
     std::vector<double> counts21;
+    std::map<int, double> setAside21; // counts of channels that left the range
     bool negativeEnergy21 = true;
     bool rangeError21 = true;
     int size22 = 0;
@@ -580,6 +654,7 @@ public:
     int end22 = 1;
     int firstRow22 = 1;
     std::vector<double> counts22;
+    std::map<int, double> setAside22; // counts of channels that left the range
     bool negativeEnergy22 = true;
     bool rangeError22 = true;
     int size25 = 0;

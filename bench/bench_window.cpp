@@ -5,11 +5,14 @@
 //   in process: the main window built, shown and destroyed against the empty one;
 //   the first opening of every page (launcher click to the page built, run and
 //     painted) and a reopening; one keystroke's recompute of the computing pages;
-//   the opening of each reference-table window (button click to the window shown).
+//   the opening of each reference-table window (button click to the window shown);
+//   lists and reports at their caps.
 // Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_window [runs]
 #include "app/catalogue.h"
 #include "app/startup.h"
 #include "app/vcalculator.h"
+#include "calculators/pages/fermikuriereport.h"
+#include "calculators/physics/betaspectra.h"
 #include "calculators/physics/curvefit.h"
 #include "calculators/physics/halflife.h"
 #include "calculators/physics/weightedaverage.h"
@@ -21,6 +24,9 @@
 #include "forms/pages/etopos17.h"
 #include "forms/pages/fermifun18.h"
 #include "forms/pages/fermiold19.h"
+#include "forms/pages/fk_energ20.h"
+#include "forms/pages/fk_enpos21.h"
+#include "forms/pages/fk_momen22.h"
 #include "forms/pages/gammafun23.h"
 #include "forms/pages/gamspeed24.h"
 #include "forms/pages/halflife25.h"
@@ -35,14 +41,18 @@
 #include "forms/pages/metag38.h"
 #include "forms/pages/monopole39.h"
 #include "forms/pages/mulscatt40.h"
+#include "forms/pages/negashap41.h"
 #include "forms/pages/omega42.h"
 #include "forms/pages/omegagen43.h"
 #include "forms/pages/omegaipf44.h"
+#include "forms/pages/posishap45.h"
 #include "forms/pages/quickran46.h"
 #include "forms/pages/qvalues47.h"
 #include "forms/pages/reaction48.h"
 #include "forms/pages/recoil49.h"
 #include "forms/pages/rutherf50.h"
+#include "forms/pages/screeneg51.h"
+#include "forms/pages/screenpos52.h"
 #include "forms/pages/solidang53.h"
 #include "forms/pages/targheat54.h"
 #include "forms/pages/weighave55.h"
@@ -334,6 +344,44 @@ int main(int argc, char *argv[])
     std::printf("page 43 (OmegaGen), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaGen43>().Edit43_E));
     // The mass number: every value computes the whole factor.
     std::printf("page 44 (OmegaIPF), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_OmegaIPF44>().Edit44_A));
+    for (const char *code : {"FK_Energ", "FK_EnPos", "FK_Momen", "NegaShap", "PosiShap", "ScreenCor", "ScreenPos"})
+        launcherButton(window, code)->click();
+    std::printf("page 20 (FK_Energ), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_FK_Energ20>().Edit20_Z));
+    std::printf("page 21 (FK_EnPos), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_FK_EnPos21>().Edit21_Z));
+    std::printf("page 22 (FK_Momen), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_FK_Momen22>().Edit22_Z));
+    std::printf("page 41 (NegaShap), one keystroke (10 bins): %8.4f ms\n",
+                perKeystroke(window.page<Ui_NegaShap41>().Edit41_Z));
+    window.page<Ui_NegaShap41>().Edit41_N->setText(QStringLiteral("200"));
+    std::printf("page 41 (NegaShap), one keystroke (200 bins): %8.4f ms\n",
+                perKeystroke(window.page<Ui_NegaShap41>().Edit41_Z));
+    std::printf("page 45 (PosiShap), one keystroke (10 bins): %8.4f ms\n",
+                perKeystroke(window.page<Ui_PosiShap45>().Edit45_Z));
+    window.page<Ui_PosiShap45>().Edit45_N->setText(QStringLiteral("200"));
+    std::printf("page 45 (PosiShap), one keystroke (200 bins): %8.4f ms\n",
+                perKeystroke(window.page<Ui_PosiShap45>().Edit45_Z));
+    std::printf("page 51 (ScreenCor), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_Screeneg51>().Edit51_Z));
+    std::printf("page 52 (ScreenPos), one keystroke: %8.4f ms\n", perKeystroke(window.page<Ui_ScreenPos52>().Edit52_Z));
+    auto &page20 = window.page<Ui_FK_Energ20>();
+    page20.Edit20_Z->setText(QStringLiteral("9"));
+    std::printf("page 20 (FK_Energ), a row edit with redraw: %8.4f ms\n", perKeystroke(page20.Edit20_n2));
+
+    // Page 20's report at the range cap: the rows and the text, as the button composes them.
+    page20.Edit20_End->setText(QString::number(physics::MaxKurieChannels));
+    const double report = medianMs(runs, [&](QElapsedTimer &t) {
+        t.start();
+        const auto rows = physics::fermiKurieRows(physics::KurieSpectrum::ElectronEnergy, 1.0, 0.0, 9, window.start20,
+                                                  window.counts20, true);
+        if (fermiKurieReport(physics::KurieSpectrum::ElectronEnergy, rows).isEmpty())
+            std::abort();
+    });
+    std::printf("page 20 report at the cap (%d channels), composed: %8.2f ms\n", physics::MaxKurieChannels, report);
+    // A range change at the cap: every count moved to the new range.
+    const double moveRange = medianMs(runs, [&](QElapsedTimer &t) {
+        page20.Edit20_Start->setText(QStringLiteral("1"));
+        t.start();
+        page20.Edit20_Start->setText(QStringLiteral("2"));
+    });
+    std::printf("page 20 new range near the cap, one keystroke: %8.4f ms\n", moveRange);
 
     // Pages 1 to 30 of kinematics, atoms and heavy ions: a keystroke in one field each.
     const auto field = [&window](const char *name) {

@@ -1,15 +1,11 @@
 // Pages 9 (Compton), 11 (ConvertE) and 12 (CurveFit): their forms, what typing
 // into them computes, page 12's data window and its fit report.
 #include "calculators/pages/datawindow.h"
-#include "calculators/windows/curvefitresult.h"
 #include "forms/pages/compon9.h"
 #include "forms/pages/converte11.h"
 #include "forms/pages/curvefit12.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
-
-#include <QApplication>
-#include <QTimer>
 
 using namespace testsupport;
 
@@ -295,22 +291,7 @@ void PagesTest::dataWindowCountIsCapped()
 
 QString PagesTest::runFit()
 {
-    // The dialog is read and closed from the timer; the comparisons come after,
-    // so a failing one never leaves the modal dialog open.
-    QString report;
-    QString title;
-    QTimer::singleShot(0, [&report, &title] {
-        if (auto *dialog = qobject_cast<CurveFitResult *>(QApplication::activeModalWidget())) {
-            report = dialog->ui->Memo1->toPlainText();
-            title = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    p12->Button12_Calculate->click();
-    QCoreApplication::processEvents(); // the timer, when no dialog ran
-    if (!report.isEmpty() && title != QLatin1String("Results"))
-        return QStringLiteral("<dialog titled %1>").arg(title);
-    return report;
+    return reportOf(p12->Button12_Calculate);
 }
 
 void PagesTest::fitReport_data()

@@ -2,6 +2,7 @@
 #include "calculators/physics/betaspectra.h"
 #include "calculators/physics/fermi.h"
 #include "calculators/physics/screening.h"
+#include "tests/support/kuriereports.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,39 +34,6 @@ double rowFermi(int row, double E)
         lnF += c[static_cast<std::size_t>(first + k)] * std::pow(std::log(E), k);
     return std::exp(lnF);
 }
-
-// Rows of the default report of each Kurie page: channels 1 to 10 whose counts
-// are their numbers, A 1, B 0; Z 9 on the electron energy page, 15 on the others.
-const char *const defaultReport20 = "   1\t     0.5\t       1\t    27.9\n"
-                                    "   2\t     1.5\t       2\t    41.3\n"
-                                    "   3\t     2.5\t       3\t    50.6\n"
-                                    "   4\t     3.5\t       4\t    58.1\n"
-                                    "   5\t     4.5\t       5\t    64.3\n"
-                                    "   6\t     5.5\t       6\t    69.8\n"
-                                    "   7\t     6.5\t       7\t    74.7\n"
-                                    "   8\t     7.5\t       8\t    79.1\n"
-                                    "   9\t     8.5\t       9\t    83.1\n"
-                                    "  10\t     9.5\t      10\t    86.8\n";
-const char *const defaultReport21 = "   1\t     0.5\t       1\t1.62e+03\n"
-                                    "   2\t     1.5\t       2\t     718\n"
-                                    "   3\t     2.5\t       3\t     557\n"
-                                    "   4\t     3.5\t       4\t     486\n"
-                                    "   5\t     4.5\t       5\t     445\n"
-                                    "   6\t     5.5\t       6\t     418\n"
-                                    "   7\t     6.5\t       7\t     398\n"
-                                    "   8\t     7.5\t       8\t     383\n"
-                                    "   9\t     8.5\t       9\t     371\n"
-                                    "  10\t     9.5\t      10\t     362\n";
-const char *const defaultReport22 = "   1\t    21.5\t       1\t    38.3\n"
-                                    "   2\t     170\t       2\t    23.6\n"
-                                    "   3\t     396\t       3\t    18.2\n"
-                                    "   4\t     656\t       4\t    15.3\n"
-                                    "   5\t     932\t       5\t    13.4\n"
-                                    "   6\t1.22e+03\t       6\t    12.1\n"
-                                    "   7\t 1.5e+03\t       7\t    11.1\n"
-                                    "   8\t1.79e+03\t       8\t    10.3\n"
-                                    "   9\t2.09e+03\t       9\t    9.66\n"
-                                    "  10\t2.38e+03\t      10\t    9.12\n";
 
 QString rowsText(const std::vector<physics::KurieRow> &rows)
 {
@@ -449,11 +417,11 @@ void BetaSpectraTest::reportRows_data()
     QTest::addColumn<bool>("evaluate");
     QTest::addColumn<QString>("rows"); // "%4d\t%8.3g\t%8.3g\t%8.3g\n" per row
     QTest::newRow("beta- energy defaults") << KurieSpectrum::ElectronEnergy << 1.0 << 0.0 << 9 << 1 << channelNumbers
-                                           << true << defaultReport20;
+                                           << true << kuriereports::defaultRows20;
     QTest::newRow("beta+ energy defaults") << KurieSpectrum::PositronEnergy << 1.0 << 0.0 << 15 << 1 << channelNumbers
-                                           << true << defaultReport21;
+                                           << true << kuriereports::defaultRows21;
     QTest::newRow("beta- momentum defaults") << KurieSpectrum::ElectronMomentum << 1.0 << 0.0 << 15 << 1
-                                             << channelNumbers << true << defaultReport22;
+                                             << channelNumbers << true << kuriereports::defaultRows22;
     QTest::newRow("Z 1") << KurieSpectrum::ElectronEnergy << 1.0 << 0.0 << 1 << 1 << std::vector<double>{1.0} << true
                          << "   1\t     0.5\t       1\t    75.1\n";
     QTest::newRow("A 2, B 10; counts 0 and below") << KurieSpectrum::ElectronEnergy << 2.0 << 10.0 << 9 << 1

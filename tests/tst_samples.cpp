@@ -8,6 +8,10 @@
 //      page's "%.6g" ("-0.0236808").
 //   11 (ConvertE): the form's samples carry four significant digits, the
 //      conversion writes six ("2.952" becomes "2.95232").
+//   20, 21, 22 (FK_Energ, FK_EnPos, FK_Momen): the form's rows are placeholders
+//      (Kurie values "0", counts "0"); opening fills the channels 1 to 10 and
+//      writes their values.
+//   41, 45 (NegaShap, PosiShap): the output browser is empty in the form.
 // Results left out of a page's row, and why:
 //   Label38_odd (Metag): the form's text is bold centred rich text, the
 //      calculation writes the bare word ("even-even" either way).
@@ -163,6 +167,10 @@ void SamplesTest::defaultsGiveSamples_data()
                                 << QStringList{"Edit50_Z1", "Edit50_M1", "Edit50_E", "Edit50_Z2", "Edit50_M2",
                                                "Edit50_Angle"}
                                 << QStringList{"Label50_CS"} << false;
+    QTest::newRow("51 ScreenCor") << "ScreenCor" << QStringList{"Edit51_Z", "Edit51_E"} << QStringList{"Label51_C"}
+                                  << false;
+    QTest::newRow("52 ScreenPos") << "ScreenPos" << QStringList{"Edit52_Z", "Edit52_E"} << QStringList{"Label52_C"}
+                                  << false;
     QTest::newRow("53 SolidAng") << "SolidAng" << QStringList{"Edit53_A1", "Edit53_A2"}
                                  << QStringList{"Label53_SA", "Label53_P"} << true;
     QTest::newRow("54 TargHeat") << "TargHeat"

@@ -3,7 +3,10 @@
 // page writes and reads its own rows; this piece keeps the rules they share.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <vector>
 
 namespace datawindow {
@@ -53,6 +56,50 @@ inline bool setCount(int count, int &size, int &firstRow, std::initializer_list<
     keepEntries(columns, count, [](int, int) { return 0.0; });
     size = count;
     return true;
+}
+
+// A list over a range of channels (entry i belongs to channel `first` + i)
+// moved to the range of `count` channels from `newFirst`: a channel in both
+// ranges keeps its entry. Entries of channels that leave the range are set
+// aside and come back when a later range takes their channels in again, so a
+// range typed digit by digit ("2" on the way to "2000") loses nothing. Only
+// channels never held are made by `fill(channel)`. At most `asideCap` entries
+// stay aside: beyond that, those farthest from the new range go first.
+template <class Fill>
+void moveRange(std::vector<double> &list, int first, int newFirst, int count, std::map<int, double> &aside,
+               std::size_t asideCap, Fill fill)
+{
+    // Channels in 64 bits: ranges may lie anywhere in the int range.
+    const long long oldLow = first;
+    const long long oldHigh = oldLow + static_cast<long long>(list.size()) - 1;
+    const long long low = newFirst;
+    const long long high = low + count - 1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const long long channel = oldLow + static_cast<long long>(i);
+        if (channel < low || channel > high)
+            aside[static_cast<int>(channel)] = list[i];
+    }
+    std::vector<double> moved(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const long long channel = low + static_cast<long long>(i);
+        if (channel >= oldLow && channel <= oldHigh) {
+            moved[i] = list[static_cast<std::size_t>(channel - oldLow)];
+            continue;
+        }
+        const auto held = aside.find(static_cast<int>(channel));
+        if (held == aside.end()) {
+            moved[i] = fill(static_cast<int>(channel));
+        } else {
+            moved[i] = held->second;
+            aside.erase(held);
+        }
+    }
+    list.swap(moved);
+    while (aside.size() > asideCap) {
+        const long long below = low - aside.begin()->first;
+        const long long above = static_cast<long long>(aside.rbegin()->first) - high;
+        aside.erase(below >= above ? aside.begin() : std::prev(aside.end()));
+    }
 }
 
 // While a page rewrites its rows the rows' own slots must store nothing: the

@@ -50,7 +50,7 @@ enum class KurieSpectrum {
 // Longest channel range a Kurie plot holds. A longer range is refused like an
 // empty one, so no typed range allocates without bound; composing the report
 // of a range this long stays within milliseconds.
-inline constexpr int MaxKurieChannels = 8192;
+inline constexpr int MaxKurieChannels = 4096;
 
 // End <= Start, or more than MaxKurieChannels channels (counted in 64 bits).
 bool kurieRangeError(int start, int end);

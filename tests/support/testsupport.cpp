@@ -1,7 +1,12 @@
 #include "support/testsupport.h"
 
 #include "app/catalogue.h"
+#include "calculators/windows/curvefitresult.h"
 #include "forms/ui_vcalculator.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include <QLayout>
 #include <QPushButton>
@@ -112,6 +117,24 @@ QString visibleText(const QString &richText)
     QTextDocument doc;
     doc.setHtml(richText);
     return doc.toPlainText();
+}
+
+QString reportOf(QAbstractButton *button)
+{
+    QString report;
+    QString title;
+    QTimer::singleShot(0, [&report, &title] {
+        if (auto *dialog = qobject_cast<CurveFitResult *>(QApplication::activeModalWidget())) {
+            report = dialog->ui->Memo1->toPlainText();
+            title = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    button->click();
+    QCoreApplication::processEvents(); // the timer, when no dialog ran
+    if (!report.isEmpty() && title != QLatin1String("Results"))
+        return QStringLiteral("<dialog titled %1>").arg(title);
+    return report;
 }
 
 QString statusText(VCalculator &window)

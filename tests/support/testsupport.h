@@ -4,6 +4,7 @@
 
 #include "app/vcalculator.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -52,6 +53,12 @@ QStringList hiddenNamedWidgets(QWidget *page);
 
 // What a rich text shows, as plain text.
 QString visibleText(const QString &richText);
+
+// Clicks a report button and gives back the text of the report window it
+// opened, read and closed before this returns (so a failing comparison after
+// it never leaves a modal dialog open); "" when no report window opened, and
+// "<dialog titled ...>" for a dialog that is not the report window.
+QString reportOf(QAbstractButton *button);
 
 // A widget of the window by object name; fails the calling test when absent.
 template <class W> W *find(VCalculator &window, const char *name)
