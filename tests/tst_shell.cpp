@@ -8,6 +8,8 @@
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -26,6 +28,7 @@ private slots:
     void everySlotHasItsWidget();
     void inputsAreWired_data();
     void inputsAreWired();
+    void everyInputIsListenedTo();
     void launcher_data();
     void launcher();
     void reopenMovesToFront();
@@ -197,6 +200,30 @@ void ShellTest::inputsAreWired()
         listened.insert(c.object);
     for (const QString &input : inputs)
         QVERIFY2(listened.contains(input), qPrintable(input));
+}
+
+// Every field and button of every page reaches a slot, so a page recomputes on
+// any input; only the curve fit's options wait for its button, which reads them.
+void ShellTest::everyInputIsListenedTo()
+{
+    buildAllPages(*w);
+    QSet<QString> listened;
+    for (const form::NamedConnection &c : w->ui->connections())
+        listened.insert(c.object);
+    const QSet<QString> readOnClick{"RB12_1", "RB12_2", "RB12_3", "RB12_4", "Edit12_Order", "Edit12_test"};
+    QStringList silent;
+    for (const Program &program : programCatalogue) {
+        for (QWidget *widget : w->pageWidget(program.page)->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractButton *>(widget))
+                continue;
+            if (!listened.contains(widget->objectName()) && !readOnClick.contains(widget->objectName()))
+                silent << widget->objectName();
+        }
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(' ')));
+    // The fit options exist: the exception names real widgets.
+    for (const QString &name : readOnClick)
+        QVERIFY2(w->pageWidget(12)->findChild<QWidget *>(name), qPrintable(name));
 }
 
 void ShellTest::launcher_data()
