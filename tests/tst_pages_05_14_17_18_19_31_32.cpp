@@ -40,13 +40,11 @@ QStringList warningsOf(const QString &code)
 }
 } // namespace
 
-class BetaPagesTest : public QObject
+class BetaPagesTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void typing_data();
     void typing();
     void warningsRecover();
@@ -57,19 +55,7 @@ private slots:
 private:
     QLabel *label(const QString &name) { return w->findChild<QLabel *>(name); }
     QStringList shownWarnings(const QString &code);
-    std::unique_ptr<VCalculator> w;
 };
-
-void BetaPagesTest::init()
-{
-    w = buildWindow().window;
-    w->show();
-}
-
-void BetaPagesTest::cleanup()
-{
-    w.reset();
-}
 
 QStringList BetaPagesTest::shownWarnings(const QString &code)
 {

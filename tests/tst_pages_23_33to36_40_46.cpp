@@ -47,13 +47,11 @@ template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIStop36 &f)
 }
 } // namespace
 
-class LightIonPagesTest : public QObject
+class LightIonPagesTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void gammaFunction_data();
     void gammaFunction();
     void gammaErrorOnReopening();
@@ -75,19 +73,7 @@ private slots:
 
 private:
     bool shown(QWidget *warning, QWidget *page) const { return warning->isVisibleTo(page); }
-    std::unique_ptr<VCalculator> w;
 };
-
-void LightIonPagesTest::init()
-{
-    w = buildWindow().window;
-    w->show();
-}
-
-void LightIonPagesTest::cleanup()
-{
-    w.reset();
-}
 
 void LightIonPagesTest::gammaFunction_data()
 {

@@ -64,34 +64,18 @@ const QStringList warnings44{"Label44_warn", "Label44_warn2"};
 
 } // namespace
 
-class PagesConversionE0Test : public QObject
+class PagesConversionE0Test : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void typing_data();
     void typing();
     void warningsRecover_data();
     void warningsRecover();
     void reopeningHidesWarningsOnly();
     void pairFormationStops();
-
-private:
-    std::unique_ptr<VCalculator> w;
 };
-
-void PagesConversionE0Test::init()
-{
-    w = buildWindow().window;
-    w->show();
-}
-
-void PagesConversionE0Test::cleanup()
-{
-    w.reset();
-}
 
 void PagesConversionE0Test::typing_data()
 {

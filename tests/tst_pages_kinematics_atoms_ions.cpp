@@ -17,13 +17,11 @@
 
 using namespace testsupport;
 
-class KinematicsPagesTest : public QObject
+class KinematicsPagesTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void typing_data();
     void typing();
     void dopplerWriteBackRunsOnceNested();
@@ -39,19 +37,7 @@ private:
     // "Name=text" for a label or field, "Name:shown" or "Name:hidden" for a widget.
     QStringList read(const QStringList &expected);
     QWidget *currentPage() { return w->ui->tabWidget->widget(0); }
-    std::unique_ptr<VCalculator> w;
 };
-
-void KinematicsPagesTest::init()
-{
-    w = buildWindow().window;
-    w->show();
-}
-
-void KinematicsPagesTest::cleanup()
-{
-    w.reset();
-}
 
 void KinematicsPagesTest::act(const QStringList &actions)
 {

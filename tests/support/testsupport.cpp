@@ -142,4 +142,15 @@ QString statusText(VCalculator &window)
     return window.statusBar()->currentMessage();
 }
 
+void WindowTest::init()
+{
+    w = buildWindow().window;
+    w->show();
+}
+
+void WindowTest::cleanup()
+{
+    w.reset();
+}
+
 } // namespace testsupport

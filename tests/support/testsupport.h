@@ -69,4 +69,18 @@ template <class W> W *find(VCalculator &window, const char *name)
     return w;
 }
 
+// The fixture of the page tests: every test function gets a window of its own,
+// shown, and the window goes when the function ends.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<VCalculator> w;
+};
+
 } // namespace testsupport
