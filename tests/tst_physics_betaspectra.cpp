@@ -81,7 +81,7 @@ void BetaSpectraTest::spectrum_data()
     QTest::addColumn<bool>("positron");
     QTest::addColumn<double>("Z");
     QTest::addColumn<double>("Emax");
-    QTest::addColumn<int>("NB");
+    QTest::addColumn<int>("typedBins");
     QTest::addColumn<QString>("energies");
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("screened"); // positrons only
@@ -99,7 +99,7 @@ void BetaSpectraTest::spectrum_data()
         << true << 80.0 << 300.0 << 10 << "15.00 45.00 75.00 105.00 135.00 165.00 195.00 225.00 255.00 285.00"
         << "0.49 134.13 686.97 1420.43 1959.77 2099.52 1819.52 1237.46 564.93 76.77"
         << "12.21 271.82 887.56 1550.13 1955.39 1987.66 1665.32 1106.53 496.72 66.65";
-    QTest::newRow("beta+ Z 30, 300 keV, 3 bins: a set only") << true << 30.0 << 300.0 << 3 << "50.00 150.00 250.00"
+    QTest::newRow("beta+ Z 30, 300 keV, 3 bins: up to Z 49 one screening fit at every energy") << true << 30.0 << 300.0 << 3 << "50.00 150.00 250.00"
                                                              << "3240.21 5589.01 1170.78" << "3446.32 5431.26 1122.42";
     QTest::newRow("beta+ Z 1, 1000 keV, 4 bins") << true << 1.0 << 1000.0 << 4 << "125.00 375.00 625.00 875.00"
                                                  << "2927.52 4018.16 2605.40 448.92" << "2929.03 4017.58 2604.63 448.76";
@@ -116,9 +116,9 @@ void BetaSpectraTest::spectrum()
     QFETCH(bool, positron);
     QFETCH(double, Z);
     QFETCH(double, Emax);
-    QFETCH(int, NB);
+    QFETCH(int, typedBins);
     QFETCH(QString, screened);
-    const auto s = positron ? physics::positronSpectrum(Z, Emax, NB) : physics::negatronSpectrum(Z, Emax, NB);
+    const auto s = positron ? physics::positronSpectrum(Z, Emax, typedBins) : physics::negatronSpectrum(Z, Emax, typedBins);
     QTEST(column(s, &physics::SpectrumChannel::energyKeV), "energies");
     QTEST(column(s, &physics::SpectrumChannel::counts), "counts");
     if (positron)
@@ -129,7 +129,7 @@ void BetaSpectraTest::binsHeldToTheirBounds_data()
 {
     QTest::addColumn<double>("Z");
     QTest::addColumn<double>("Emax");
-    QTest::addColumn<int>("NB");
+    QTest::addColumn<int>("typedBins");
     QTest::addColumn<int>("bins");
     QTest::addColumn<double>("sameAsZ"); // the spectrum equals that of this Z, as typed
     QTest::addColumn<double>("sameAsEmax");
@@ -143,18 +143,18 @@ void BetaSpectraTest::binsHeldToTheirBounds_data()
     QTest::newRow("Emax -5 is 1e-10 keV") << 50.0 << -5.0 << 3 << 3 << 50.0 << 1e-10;
 }
 
-// NB is held to 1..200, Z raised to 1 and Emax to 1e-10 keV, on both spectra.
+// The bin count is held to 1..200, Z raised to 1 and Emax to 1e-10 keV, on both spectra.
 void BetaSpectraTest::binsHeldToTheirBounds()
 {
     QFETCH(double, Z);
     QFETCH(double, Emax);
-    QFETCH(int, NB);
+    QFETCH(int, typedBins);
     QFETCH(int, bins);
     QFETCH(double, sameAsZ);
     QFETCH(double, sameAsEmax);
     for (bool positron : {false, true}) {
         const auto spectrum = positron ? &physics::positronSpectrum : &physics::negatronSpectrum;
-        const auto s = spectrum(Z, Emax, NB);
+        const auto s = spectrum(Z, Emax, typedBins);
         QCOMPARE(s.channelCount, bins);
         const auto same = spectrum(sameAsZ, sameAsEmax, bins);
         for (auto member : {&physics::SpectrumChannel::energyKeV, &physics::SpectrumChannel::counts})
@@ -267,8 +267,8 @@ void BetaSpectraTest::kurieValue_data()
     QTest::newRow("beta- Z 40, 2500 keV") << e << 40 << 2500.0 << 1000.0 << "57.9";
     QTest::newRow("beta+ Z 40, 2500 keV") << p << 40 << 2500.0 << 1000.0 << "146.3";
     QTest::newRow("momentum Z 40, 2500 keV") << m << 40 << 2500.0 << 1000.0 << "58.33";
-    QTest::newRow("beta- 2000 keV: lower set") << e << 40 << 2000.0 << 1000.0 << "68.58";
-    QTest::newRow("beta- 2000.0001 keV: upper set") << e << 40 << 2000.0001 << 1000.0 << "68.81";
+    QTest::newRow("beta- 2000 keV: the Fermi fit up to 2000 keV") << e << 40 << 2000.0 << 1000.0 << "68.58";
+    QTest::newRow("beta- 2000.0001 keV: the Fermi fit above 2000 keV") << e << 40 << 2000.0001 << 1000.0 << "68.81";
     QTest::newRow("beta- Z 120 along 90-100") << e << 120 << 1006.0 << 1000.0 << "21.52";
     QTest::newRow("beta+ Z 120 along 90-100") << p << 120 << 1006.0 << 1000.0 << "276";
     QTest::newRow("momentum Z 120 along 90-100") << m << 120 << 1006.0 << 1000.0 << "22.18";

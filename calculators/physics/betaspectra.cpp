@@ -17,8 +17,8 @@ constexpr double RestKeVSquared = 261121.0;
 constexpr double KeVPerTeslaMm = 299.79; // momentum in keV/c of a rigidity of 1 T mm
 constexpr double NormalizedCounts = 10000.0;
 
-// The bins and their unnormalized counts; `screened` multiplies F by the
-// positron screening factor for the second column.
+// The bin centres and their counts, normalized to NormalizedCounts in all;
+// with `screened` also the counts with F times the positron screening factor.
 BetaSpectrum spectrum(FermiKind kind, double Z, double endPointKeV, int channels, bool screened)
 {
     const double z = std::max(Z, 1.0);

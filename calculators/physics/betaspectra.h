@@ -10,7 +10,8 @@
 namespace physics {
 
 // Kinetic energy in keV of an electron whose momentum is given as magnetic
-// rigidity P in T mm: sqrt((299.79 P)^2 + 511^2) - 511. No bounds.
+// rigidity P in T mm: sqrt((299.79 P)^2 + 511^2) - 511, for any P (its sign
+// drops out with the square).
 double PtoE(double P);
 
 // ---- Spectrum shapes ------------------------------------------------------
