@@ -60,9 +60,7 @@ void Page3Test::cleanup()
 void Page3Test::type(QLineEdit *field, const QString &text)
 {
     QVERIFY2(field->isEnabled() && field->isVisible(), qPrintable(field->objectName()));
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    typeInto(field, text);
 }
 
 QStringList Page3Test::results() const

@@ -16,14 +16,6 @@
 using namespace testsupport;
 
 namespace {
-// Replaces a field's text by typing, as a user would.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
 // The warning labels of a page: the widgets its opening hides.
 QStringList warningsOf(const QString &code)
 {

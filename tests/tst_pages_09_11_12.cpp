@@ -160,9 +160,7 @@ void PagesTest::convertUnits()
     RB11_list[unit - 1]->click();
     QLineEdit *input = Edit11_list[unit - 1];
     QVERIFY(!input->isReadOnly());
-    input->selectAll();
-    QTest::keyClick(input, Qt::Key_Delete);
-    QTest::keyClicks(input, typed);
+    typeInto(input, typed);
     QCOMPARE(unitTexts(), expected);
 }
 

@@ -10,14 +10,6 @@
 using namespace testsupport;
 
 namespace {
-// Replaces a field's text by typing, keystroke by keystroke.
-void type(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
 bool shown(QWidget *w)
 {
     return w->isVisibleTo(w->window());
@@ -97,7 +89,7 @@ void PagesReactionsTest::halfLives()
     open(*w, "GamSpeed");
     // Opening computes nothing: the form's samples stand.
     QCOMPARE(p24->Static24_G->text(), QStringLiteral("4.83e-01"));
-    type(w->findChild<QLineEdit *>(field), text);
+    typeInto(w->findChild<QLineEdit *>(field), text);
     const QStringList shownTexts{p24->Label24_e1->text(), p24->Label24_e2->text(), p24->Label24_e3->text(),
                                  p24->Label24_e4->text(), p24->Label24_e5->text(), p24->Label24_m1->text(),
                                  p24->Label24_m2->text(), p24->Label24_m3->text(), p24->Label24_m4->text(),
@@ -128,8 +120,8 @@ void PagesReactionsTest::shapeIsomer()
     QFETCH(QStringList, results);
     open(*w, "Metag");
     QCOMPARE(p38->Label38_T->text(), QStringLiteral("2.77e-21"));
-    type(p38->Edit38_Z, Z);
-    type(p38->Edit38_A, A);
+    typeInto(p38->Edit38_Z, Z);
+    typeInto(p38->Edit38_A, A);
     QCOMPARE(QStringList({p38->Label38_odd->text(), p38->Label38_fiss_4->text(), p38->Label38_T->text()}), results);
 }
 
@@ -161,7 +153,7 @@ void PagesReactionsTest::qValue()
     // Opening computes and hides the rows of M5 and M6.
     QCOMPARE(p47->Label47_Q->text(), QStringLiteral("-2.8243"));
     QVERIFY(!shown(p47->Edit47_5) && !shown(p47->Label47_7) && !shown(p47->Edit47_6) && !shown(p47->Label47_8));
-    type(w->findChild<QLineEdit *>(field), text);
+    typeInto(w->findChild<QLineEdit *>(field), text);
     QTEST(p47->Label47_Q->text(), "q");
     QVERIFY(shown(p47->Edit47_3) && shown(p47->Label47_5));
     const QList<QPair<QLineEdit *, QLabel *>> products{
@@ -196,7 +188,7 @@ void PagesReactionsTest::kinematics()
     QFETCH(QStringList, results);
     open(*w, "Reaction");
     QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
-    type(w->findChild<QLineEdit *>(field), text);
+    typeInto(w->findChild<QLineEdit *>(field), text);
     QCOMPARE(QStringList({p48->Label48_E3->text(), p48->Label48_theta->text(), p48->Label48_E4->text()}), results);
     QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
 }
@@ -301,8 +293,8 @@ void PagesReactionsTest::recoilModes()
     QFETCH(bool, note);
     open(*w, "Recoil");
     w->findChild<QRadioButton *>(button)->click();
-    type(p49->Edit49_1, energy);
-    type(p49->Edit49_2, mass);
+    typeInto(p49->Edit49_1, energy);
+    typeInto(p49->Edit49_2, mass);
     QStringList seen{p49->Label49_L1->text(), p49->Label49_L2->text(), p49->Static49_L1->text(),
                      p49->Label49_R1->text(), p49->Label49_C1->text()};
     const bool second = texts.size() > 5;
@@ -323,9 +315,9 @@ void PagesReactionsTest::recoilFragmentMassKept()
 {
     open(*w, "Recoil");
     p49->RB49_5->click();
-    type(p49->Edit49_1, "170");
-    type(p49->Edit49_3, "120");
-    type(p49->Edit49_2, "120");
+    typeInto(p49->Edit49_1, "170");
+    typeInto(p49->Edit49_3, "120");
+    typeInto(p49->Edit49_2, "120");
     QCOMPARE(p49->Label49_C1->text(), QStringLiteral("85.000"));
     p49->RB49_1->click();
     QVERIFY(!shown(p49->Edit49_3));

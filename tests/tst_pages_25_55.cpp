@@ -43,7 +43,6 @@ private slots:
     void averageCountIsCapped();
 
 private:
-    void type(QLineEdit *field, const QString &text); // replaces the text key by key
     QStringList rows25() const;
     QStringList results25() const;
     QStringList rows55() const;
@@ -67,13 +66,6 @@ void DataPagesTest::init()
 void DataPagesTest::cleanup()
 {
     w.reset();
-}
-
-void DataPagesTest::type(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
 }
 
 QStringList DataPagesTest::rows25() const
@@ -120,7 +112,7 @@ void DataPagesTest::halfLifeReopenKeepsEverything()
 {
     open(*w, "HalfLife");
     p25->BitBtn25_down->click();
-    type(p25->Edit25_B0, "110");
+    typeInto(p25->Edit25_B0, "110");
     QVERIFY(warning25());
     QCOMPARE(results25(), QStringList({"14.11", "0.1671", "ns"}));
     emit w->ui->tabWidget->tabCloseRequested(0);
@@ -130,7 +122,7 @@ void DataPagesTest::halfLifeReopenKeepsEverything()
     QCOMPARE(results25(), QStringList({"14.11", "0.1671", "ns"}));
     QCOMPARE(rows25(), QStringList({"2,20,4.07e+03", "3,30,2.59e+03", "4,40,1.58e+03"}));
     QCOMPARE(w->counts25[7], 109.0);
-    type(p25->Edit25_width, "1");
+    typeInto(p25->Edit25_width, "1");
     QVERIFY(warning25());
 }
 
@@ -163,7 +155,7 @@ void DataPagesTest::halfLifeInputs()
     if (auto *button = w->findChild<QRadioButton *>(field))
         button->click();
     else
-        type(w->findChild<QLineEdit *>(field), text);
+        typeInto(w->findChild<QLineEdit *>(field), text);
     QCOMPARE(results25(), results);
     QCOMPARE(warning25(), warning);
 }
@@ -232,13 +224,13 @@ void DataPagesTest::halfLifeCountKeepsPoints()
     QTest::keyClicks(p25->Edit25_N, "0");
     QCOMPARE(p25->Edit25_N->text(), QStringLiteral("08"));
     QCOMPARE(w->firstRow25, 2);
-    type(p25->Edit25_N, "3");
+    typeInto(p25->Edit25_N, "3");
     QCOMPARE(results25(), QStringList({"15.46", "0.3919", "ns"}));
-    type(p25->Edit25_N, "12"); // passes through "1"
+    typeInto(p25->Edit25_N, "12"); // passes through "1"
     QCOMPARE(w->size25, 12);
     QCOMPARE(w->channels25, std::vector<double>({10, 20, 30, 40, 50, 60, 80, 100, 0, 0, 0, 0}));
     QCOMPARE(w->counts25, std::vector<double>({6331, 4069, 2592, 1580, 1018, 622, 235, 109, 0, 0, 0, 0}));
-    type(p25->Edit25_N, "8");
+    typeInto(p25->Edit25_N, "8");
     QCOMPARE(results25(), QStringList({"14.75", "0.1531", "ns"}));
     QVERIFY(!warning25());
 }
@@ -272,7 +264,7 @@ void DataPagesTest::halfLifeScrollBounds()
 void DataPagesTest::halfLifeTimeTypedAlone()
 {
     open(*w, "HalfLife");
-    type(p25->Static25_ch2, "12.34");
+    typeInto(p25->Static25_ch2, "12.34");
     QCOMPARE(w->channels25[1], 12.34);
     QCOMPARE(p25->Static25_ch2->text(), QStringLiteral("12.34"));
     QCOMPARE(results25(), QStringList({"15.73", "0.1663", "ns"}));
@@ -287,16 +279,16 @@ void DataPagesTest::halfLifeTimeTypedAlone()
 void DataPagesTest::halfLifeCountsEditKeepsFullTime()
 {
     open(*w, "HalfLife");
-    type(p25->Static25_ch1, "12.34");
+    typeInto(p25->Static25_ch1, "12.34");
     p25->BitBtn25_down->click();
     p25->BitBtn25_up->click();
     QCOMPARE(p25->Static25_ch1->text(), QStringLiteral("12.3"));
-    type(p25->Edit25_n1, "6331.5");
+    typeInto(p25->Edit25_n1, "6331.5");
     QCOMPARE(p25->Edit25_n1->text(), QStringLiteral("6331.5")); // kept as typed, not reformatted
     QCOMPARE(w->counts25[0], 6331.5);
     QCOMPARE(w->channels25[0], 12.34);
     // Typing 0 over the counts: the point is left out and warned of.
-    type(p25->Edit25_n1, "0");
+    typeInto(p25->Edit25_n1, "0");
     QVERIFY(warning25());
     QCOMPARE(results25(), QStringList({"14.46", "0.2024", "ns"}));
 }
@@ -322,7 +314,7 @@ void DataPagesTest::halfLifeOnePointOrOneTime()
     QVERIFY(!warning25());
     p25->Edit25_N->setText("2");
     QCOMPARE(results25(), QStringList({"15.61", "0.7098", "ns"}));
-    type(p25->Static25_ch2, "10");
+    typeInto(p25->Static25_ch2, "10");
     QCOMPARE(results25(), QStringList({" ", " ", "ns"}));
 }
 
@@ -345,7 +337,7 @@ void DataPagesTest::averageOpening()
     QCOMPARE(results55(), QStringList({"0", "0", "0"}));
     QVERIFY(warning55());
     emit w->ui->tabWidget->tabCloseRequested(0);
-    type(p55->Edit55_x1, "5");
+    typeInto(p55->Edit55_x1, "5");
     open(*w, "WeighAve");
     QCOMPARE(w->x55[0], 5.0); // reopening keeps the list
 }
@@ -355,18 +347,18 @@ void DataPagesTest::averageOpening()
 void DataPagesTest::averageTypedBeforeAndAfterCount()
 {
     open(*w, "WeighAve");
-    type(p55->Edit55_x1, "10");
-    type(p55->Edit55_dx1, "1");
-    type(p55->Edit55_x2, "12");
-    type(p55->Edit55_dx2, "2");
+    typeInto(p55->Edit55_x1, "10");
+    typeInto(p55->Edit55_dx1, "1");
+    typeInto(p55->Edit55_x2, "12");
+    typeInto(p55->Edit55_dx2, "2");
     QCOMPARE(results55(), QStringList({"10.4", "0.8944", "8.6"}));
     QVERIFY(warning55()); // the third entry has no uncertainty yet
-    type(p55->Edit55_N, "2");
+    typeInto(p55->Edit55_N, "2");
     QVERIFY(!warning55());
     QCOMPARE(results55(), QStringList({"10.4", "0.8944", "8.6"}));
-    type(p55->Edit55_N, "3");
-    type(p55->Edit55_x3, "14");
-    type(p55->Edit55_dx3, "1");
+    typeInto(p55->Edit55_N, "3");
+    typeInto(p55->Edit55_x3, "14");
+    typeInto(p55->Edit55_dx3, "1");
     QCOMPARE(w->x55, std::vector<double>({10, 12, 14}));
     QCOMPARE(results55(), QStringList({"12", "0.6667", "5.56"}));
 }
@@ -393,7 +385,7 @@ void DataPagesTest::averageWorkedExamples()
     const QList<QLineEdit *> fields{p55->Edit55_x1, p55->Edit55_dx1, p55->Edit55_x2,
                                     p55->Edit55_dx2, p55->Edit55_x3, p55->Edit55_dx3};
     for (int k = 0; k < fields.size(); ++k)
-        type(fields[k], typed[k]);
+        typeInto(fields[k], typed[k]);
     QCOMPARE(results55(), results);
     QCOMPARE(warning55(), warning);
 }
@@ -403,18 +395,18 @@ void DataPagesTest::averageWorkedExamples()
 void DataPagesTest::averageErrorEditedAfterScroll()
 {
     open(*w, "WeighAve");
-    type(p55->Edit55_N, "4");
-    type(p55->Edit55_x1, "661.655");
-    type(p55->Edit55_dx1, "0.003");
-    type(p55->Edit55_x2, "661.657");
-    type(p55->Edit55_dx2, "0.003");
+    typeInto(p55->Edit55_N, "4");
+    typeInto(p55->Edit55_x1, "661.655");
+    typeInto(p55->Edit55_dx1, "0.003");
+    typeInto(p55->Edit55_x2, "661.657");
+    typeInto(p55->Edit55_dx2, "0.003");
     p55->BitBtn55_down->click();
     p55->BitBtn55_up->click();
     QCOMPARE(rows55().first(), QStringLiteral("1,6.6e+02,0.003"));
-    type(p55->Edit55_dx1, "0.002");
+    typeInto(p55->Edit55_dx1, "0.002");
     QCOMPARE(w->x55[0], 661.655);
     QCOMPARE(w->dx55[0], 0.002);
-    type(p55->Edit55_N, "2");
+    typeInto(p55->Edit55_N, "2");
     QCOMPARE(results55(), QStringList({"661.66", "0.001664", "0.000252"}));
     QCOMPARE(QString::asprintf("%.4f", (661.655 / 0.002 / 0.002 + 661.657 / 0.003 / 0.003) /
                                            (1 / 0.002 / 0.002 + 1 / 0.003 / 0.003)),
@@ -424,17 +416,17 @@ void DataPagesTest::averageErrorEditedAfterScroll()
 void DataPagesTest::averageCountLoweredAndRaised()
 {
     open(*w, "WeighAve");
-    type(p55->Edit55_N, "5");
+    typeInto(p55->Edit55_N, "5");
     for (int k = 0; k < 3; ++k) {
-        type(p55->Edit55_x3, QString::number(20 + k));
-        type(p55->Edit55_dx3, "2");
+        typeInto(p55->Edit55_x3, QString::number(20 + k));
+        typeInto(p55->Edit55_dx3, "2");
         p55->BitBtn55_down->click();
     }
     QCOMPARE(w->x55, std::vector<double>({0, 0, 20, 21, 22}));
-    type(p55->Edit55_N, "2");
+    typeInto(p55->Edit55_N, "2");
     QCOMPARE(rows55(), QStringList({"1,0,0", "2,0,0", " , , "}));
     QCOMPARE(results55(), QStringList({"0", "0", "0"}));
-    type(p55->Edit55_N, "5");
+    typeInto(p55->Edit55_N, "5");
     QCOMPARE(w->x55, std::vector<double>({0, 0, 20, 21, 22}));
     QCOMPARE(rows55(), QStringList({"1,0,0", "2,0,0", "3,20,2"}));
     QCOMPARE(results55(), QStringList({"21", "1.155", "5.5"}));
@@ -451,8 +443,8 @@ void DataPagesTest::averageCountBelowTwo()
 {
     QFETCH(QString, count);
     open(*w, "WeighAve");
-    type(p55->Edit55_x1, "3");
-    type(p55->Edit55_dx1, "1");
+    typeInto(p55->Edit55_x1, "3");
+    typeInto(p55->Edit55_dx1, "1");
     p55->Edit55_N->setText(count);
     QCOMPARE(w->size55, 2);
     QCOMPARE(rows55(), QStringList({"1,3,1", "2,0,0", " , , "}));
@@ -466,12 +458,12 @@ void DataPagesTest::averageCountBelowTwo()
 void DataPagesTest::averageUnchangedCountRedrawsNothing()
 {
     open(*w, "WeighAve");
-    type(p55->Edit55_x1, "12.345");
+    typeInto(p55->Edit55_x1, "12.345");
     p55->Edit55_N->setText("03");
     QCOMPARE(p55->Edit55_x1->text(), QStringLiteral("12.345"));
     p55->Edit55_N->setText("2");
     QCOMPARE(p55->Edit55_x1->text(), QStringLiteral("12")); // a new count redraws
-    type(p55->Edit55_x1, "12.345");
+    typeInto(p55->Edit55_x1, "12.345");
     p55->Edit55_N->setText("1");
     p55->Edit55_N->setText("0");
     QCOMPARE(p55->Edit55_x1->text(), QStringLiteral("12.345"));
@@ -481,7 +473,7 @@ void DataPagesTest::averageUnchangedCountRedrawsNothing()
 void DataPagesTest::averageScroll()
 {
     open(*w, "WeighAve");
-    type(p55->Edit55_N, "5");
+    typeInto(p55->Edit55_N, "5");
     p55->BitBtn55_down->click();
     QCOMPARE(w->firstRow55, 2);
     p55->BitBtn55_down->click();

@@ -132,9 +132,7 @@ void SmallPagesTest::typing()
     for (const auto &[name, text] : typed) {
         auto *field = w->findChild<QLineEdit *>(name);
         QVERIFY2(field, qPrintable(name));
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        typeInto(field, text);
     }
     QStringList shown;
     for (const QString &name : labels)

@@ -142,6 +142,13 @@ QString statusText(VCalculator &window)
     return window.statusBar()->currentMessage();
 }
 
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
 void WindowTest::init()
 {
     w = buildWindow().window;

@@ -5,6 +5,7 @@
 #include "app/vcalculator.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -68,6 +69,10 @@ template <class W> W *find(VCalculator &window, const char *name)
         qWarning("no widget named %s", name);
     return w;
 }
+
+// Replaces a field's text as a user would: select all, delete, then type
+// key by key (the field's slot sees the emptied text, then each keystroke).
+void typeInto(QLineEdit *field, const QString &text);
 
 // The fixture of the page tests: every test function gets a window of its own,
 // shown, and the window goes when the function ends.
