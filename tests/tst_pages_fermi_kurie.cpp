@@ -492,4 +492,4 @@ void FermiKurieTest::disabledButtonOpensNothing()
 }
 
 QTEST_MAIN(FermiKurieTest)
-#include "tst_pages_20_22.moc"
+#include "tst_pages_fermi_kurie.moc"

@@ -263,4 +263,4 @@ void SmallPagesTest::effectiveZOpening()
 }
 
 QTEST_MAIN(SmallPagesTest)
-#include "tst_pages_50_58.moc"
+#include "tst_pages_scattering_targets.moc"

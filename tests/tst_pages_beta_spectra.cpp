@@ -213,4 +213,4 @@ void SpectraScreeningTest::screening()
 }
 
 QTEST_MAIN(SpectraScreeningTest)
-#include "tst_pages_41_45_51_52.moc"
+#include "tst_pages_beta_spectra.moc"

@@ -285,4 +285,4 @@ void BetaPagesTest::checkedUnitButtonRecomputes()
 }
 
 QTEST_MAIN(BetaPagesTest)
-#include "tst_pages_05_14_17_18_19_31_32.moc"
+#include "tst_pages_beta_decay.moc"

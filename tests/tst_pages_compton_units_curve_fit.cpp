@@ -386,4 +386,4 @@ void PagesTest::fitWarnings()
 }
 
 QTEST_MAIN(PagesTest)
-#include "tst_pages_09_11_12.moc"
+#include "tst_pages_compton_units_curve_fit.moc"

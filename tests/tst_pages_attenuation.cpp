@@ -343,4 +343,4 @@ void Page3Test::tableButtons()
 }
 
 QTEST_MAIN(Page3Test)
-#include "tst_pages_03_14_54.moc"
+#include "tst_pages_attenuation.moc"

@@ -350,4 +350,4 @@ void LightIonPagesTest::quickRanges()
 }
 
 QTEST_MAIN(LightIonPagesTest)
-#include "tst_pages_23_33to36_40_46.moc"
+#include "tst_pages_ions_in_matter.moc"

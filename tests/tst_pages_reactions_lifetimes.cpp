@@ -331,4 +331,4 @@ void PagesReactionsTest::recoilFragmentMassKept()
 }
 
 QTEST_MAIN(PagesReactionsTest)
-#include "tst_pages_24_38_47_48_49.moc"
+#include "tst_pages_reactions_lifetimes.moc"

@@ -496,4 +496,4 @@ void DataPagesTest::averageCountIsCapped()
 }
 
 QTEST_MAIN(DataPagesTest)
-#include "tst_pages_25_55.moc"
+#include "tst_pages_half_life_average.moc"

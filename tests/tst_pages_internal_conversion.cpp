@@ -246,4 +246,4 @@ void PagesConversionE0Test::pairFormationStops()
 }
 
 QTEST_MAIN(PagesConversionE0Test)
-#include "tst_pages_28_29_39_42_43_44.moc"
+#include "tst_pages_internal_conversion.moc"
