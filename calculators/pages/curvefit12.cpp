@@ -55,20 +55,9 @@ datawindow::Window window12(VCalculator &w)
 }
 } // namespace
 
-void VCalculator::Redraw12()
-{
-    datawindow::redraw(window12(*this));
-}
-
-void VCalculator::on_BitBtn12_down_clicked()
-{
-    datawindow::scrollDown(window12(*this));
-}
-
-void VCalculator::on_BitBtn12_up_clicked()
-{
-    datawindow::scrollUp(window12(*this));
-}
+void VCalculator::Redraw12() { datawindow::redraw(window12(*this)); }
+void VCalculator::on_BitBtn12_down_clicked() { datawindow::scrollDown(window12(*this)); }
+void VCalculator::on_BitBtn12_up_clicked() { datawindow::scrollUp(window12(*this)); }
 
 // Stores the edited field of a row into the point it shows. Only that field:
 // the other shows its value rounded to three digits and is left alone.

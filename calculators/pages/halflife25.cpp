@@ -50,20 +50,9 @@ void VCalculator::on_Edit25_N_textChanged(const QString &)
         Calculate25();
 }
 
-void VCalculator::Redraw25()
-{
-    datawindow::redraw(window25(*this));
-}
-
-void VCalculator::on_BitBtn25_down_clicked()
-{
-    datawindow::scrollDown(window25(*this));
-}
-
-void VCalculator::on_BitBtn25_up_clicked()
-{
-    datawindow::scrollUp(window25(*this));
-}
+void VCalculator::Redraw25() { datawindow::redraw(window25(*this)); }
+void VCalculator::on_BitBtn25_down_clicked() { datawindow::scrollDown(window25(*this)); }
+void VCalculator::on_BitBtn25_up_clicked() { datawindow::scrollUp(window25(*this)); }
 
 // Stores the edited field of a row, time or counts, and recomputes; a blank
 // row stores nothing and recomputes all the same.

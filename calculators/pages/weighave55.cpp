@@ -45,20 +45,9 @@ void VCalculator::Calculate55()
     f.Label55_ErrorP->setText(QString::asprintf("%.3g", r.errorPercent));
 }
 
-void VCalculator::Redraw55()
-{
-    datawindow::redraw(window55(*this));
-}
-
-void VCalculator::on_BitBtn55_down_clicked()
-{
-    datawindow::scrollDown(window55(*this));
-}
-
-void VCalculator::on_BitBtn55_up_clicked()
-{
-    datawindow::scrollUp(window55(*this));
-}
+void VCalculator::Redraw55() { datawindow::redraw(window55(*this)); }
+void VCalculator::on_BitBtn55_down_clicked() { datawindow::scrollDown(window55(*this)); }
+void VCalculator::on_BitBtn55_up_clicked() { datawindow::scrollUp(window55(*this)); }
 
 // A new count (at least 2) keeps the entries typed so far; entries never typed
 // start at 0 +- 0.
