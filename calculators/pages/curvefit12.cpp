@@ -2,7 +2,6 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/curvefitreport.h"
 #include "calculators/pages/datarows.h"
-#include "calculators/pages/datawindow.h"
 #include "calculators/pages/fields.h"
 #include "calculators/windows/curvefitresult.h"
 #include "forms/pages/curvefit12.h"
@@ -14,6 +13,8 @@ namespace {
 // Page 12 keeps at most this many points: the caption asks for 20, and a fit
 // of this many coefficients still takes milliseconds.
 constexpr int MaxPoints12 = 200;
+
+datawindow::Window window12(VCalculator &w); // the data window, defined beside its rows below
 } // namespace
 
 void VCalculator::Init12()
@@ -33,9 +34,8 @@ void VCalculator::on_Edit12_N_textChanged(const QString &)
 {
     const auto &f = page<Ui_CurveFit12>();
     const int n = std::clamp(readInteger(f.Edit12_N), 1, MaxPoints12);
-    if (!datawindow::setCount(n, size12, firstRow12, {&x12, &y12}))
+    if (!datawindow::changeCount(window12(*this), n))
         return;
-    Redraw12();
     f.Label12_err->hide();
     f.Label12_err2->hide();
 }
@@ -47,31 +47,23 @@ datawindow::Rows rows12(const Ui_CurveFit12 &f)
             {f.Edit12_x1, f.Edit12_x2, f.Edit12_x3},
             {f.Edit12_y1, f.Edit12_y2, f.Edit12_y3}};
 }
+
+// The points are shown to three significant digits.
+datawindow::Window window12(VCalculator &w)
+{
+    return {rows12(w.page<Ui_CurveFit12>()), w.x12, w.y12, w.firstRow12, w.size12, "%.3g", w.rowInputEnabled};
+}
 } // namespace
 
-void VCalculator::Redraw12()
-{
-    datawindow::writeRows(rowInputEnabled, rows12(page<Ui_CurveFit12>()), x12, y12, firstRow12, size12, "%.3g");
-}
-
-void VCalculator::on_BitBtn12_down_clicked()
-{
-    if (datawindow::scrollDown(firstRow12, size12 - 2))
-        Redraw12();
-}
-
-void VCalculator::on_BitBtn12_up_clicked()
-{
-    if (datawindow::scrollUp(firstRow12, 1))
-        Redraw12();
-}
+void VCalculator::Redraw12() { datawindow::redraw(window12(*this)); }
+void VCalculator::on_BitBtn12_down_clicked() { datawindow::scrollDown(window12(*this)); }
+void VCalculator::on_BitBtn12_up_clicked() { datawindow::scrollUp(window12(*this)); }
 
 // Stores the edited field of a row into the point it shows. Only that field:
 // the other shows its value rounded to three digits and is left alone.
 void VCalculator::storeRow12(int row, bool x)
 {
-    if (rowInputEnabled)
-        datawindow::storeField(rows12(page<Ui_CurveFit12>()), row, x, x12, y12, firstRow12, size12);
+    datawindow::storeField(window12(*this), row, x);
 }
 
 void VCalculator::on_Edit12_x1_textChanged(const QString &) { storeRow12(0, true); }

@@ -7,37 +7,65 @@
 
 namespace datawindow {
 
-void writeRows(bool &rowInputEnabled, const Rows &rows, const std::vector<double> &first,
-               const std::vector<double> &second, int firstRow, int count, const char *format)
+namespace {
+// The 0-based entry that row r (0 to 2) shows, or -1 for a blank row.
+int entryOfRow(const Window &w, int row)
 {
-    const Rewrite rewrite(rowInputEnabled);
+    const int i = w.firstRow + row - 1;
+    return i >= 0 && i < w.size ? i : -1;
+}
+} // namespace
+
+void redraw(const Window &w)
+{
+    const Rewrite rewrite(w.rowInputEnabled);
     for (int r = 0; r < VisibleRows; ++r) {
-        const int i = entryOfRow(firstRow, r, count);
+        const int i = entryOfRow(w, r);
         const auto k = static_cast<std::size_t>(i);
         const auto row = static_cast<std::size_t>(r);
-        rows.numbers[row]->setText(i >= 0 ? QString::asprintf("%d", i + 1) : QStringLiteral(" "));
-        rows.first[row]->setText(i >= 0 ? QString::asprintf(format, first[k]) : QStringLiteral(" "));
-        rows.second[row]->setText(i >= 0 ? QString::asprintf(format, second[k]) : QStringLiteral(" "));
+        w.rows.numbers[row]->setText(i >= 0 ? QString::asprintf("%d", i + 1) : QStringLiteral(" "));
+        w.rows.first[row]->setText(i >= 0 ? QString::asprintf(w.format, w.first[k]) : QStringLiteral(" "));
+        w.rows.second[row]->setText(i >= 0 ? QString::asprintf(w.format, w.second[k]) : QStringLiteral(" "));
     }
 }
 
-int entryOfRow(int firstRow, int row, int count)
+void scrollUp(const Window &w)
 {
-    const int i = firstRow + row - 1;
-    return i >= 0 && i < count ? i : -1;
+    if (scrollUp(w.firstRow, 1))
+        redraw(w);
 }
 
-void storeField(const Rows &rows, int row, bool firstColumn, std::vector<double> &first, std::vector<double> &second,
-                int firstRow, int count)
+void scrollDown(const Window &w)
 {
-    const int i = entryOfRow(firstRow, row, count);
+    if (scrollDown(w.firstRow, lastFirstRow(1, w.size)))
+        redraw(w);
+}
+
+bool changeCount(const Window &w, int count)
+{
+    if (count == w.size)
+        return false;
+    w.firstRow = 1;
+    keepEntries(w.first, count);
+    keepEntries(w.second, count);
+    w.size = count;
+    redraw(w);
+    return true;
+}
+
+bool storeField(const Window &w, int row, bool firstColumn)
+{
+    if (!w.rowInputEnabled)
+        return false;
+    const int i = entryOfRow(w, row);
     if (i < 0)
-        return;
+        return true;
     const auto r = static_cast<std::size_t>(row);
     if (firstColumn)
-        first[static_cast<std::size_t>(i)] = readNumber(rows.first[r]);
+        w.first[static_cast<std::size_t>(i)] = readNumber(w.rows.first[r]);
     else
-        second[static_cast<std::size_t>(i)] = readNumber(rows.second[r]);
+        w.second[static_cast<std::size_t>(i)] = readNumber(w.rows.second[r]);
+    return true;
 }
 
 } // namespace datawindow

@@ -1,10 +1,11 @@
 // The data windows of pages 12, 20, 21, 22, 25 and 55: three visible rows over
-// a longer list held by the main window, scrolled one entry at a time. Each
-// page writes and reads its own rows; this piece keeps the rules they share.
+// a longer list held by the main window, scrolled one entry at a time. Pages
+// 12, 25 and 55 share their rows' code (datarows.h), the Fermi-Kurie pages
+// theirs (fermikurie.h); this piece keeps the rules all of them follow.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -31,31 +32,22 @@ inline bool scrollDown(int &first, int highest)
     return true;
 }
 
-// A new count never loses what was typed: the columns (a page's parallel
-// lists) only grow, so lowering the count hides the entries beyond it and
-// raising it shows them again. Entries the list never held are made by
-// `fill(column, index)` (index from 0). The page's count cap bounds the growth.
-template <class Fill> void keepEntries(std::initializer_list<std::vector<double> *> columns, int count, Fill fill)
+// The highest first row of a window over `count` entries numbered from
+// `lowest`: the last entry stops in the bottom row, and a list of no more
+// entries than there are rows does not scroll.
+inline int lastFirstRow(int lowest, int count)
 {
-    int column = 0;
-    for (std::vector<double> *list : columns) {
-        for (int i = static_cast<int>(list->size()); i < count; ++i)
-            list->push_back(fill(column, i));
-        ++column;
-    }
+    return lowest + std::max(0, count - VisibleRows);
 }
 
-// A new count, the current one or not: the window goes back to entry 1 and
-// the columns keep their entries, new ones starting at 0 (keepEntries). False,
-// and nothing changed, when the count is the current one.
-inline bool setCount(int count, int &size, int &firstRow, std::initializer_list<std::vector<double> *> columns)
+// A new count never loses what was typed: a column (one of a page's parallel
+// lists) only grows, so lowering the count hides the entries beyond it and
+// raising it shows them again. Entries the list never held start at 0. The
+// page's count cap bounds the growth.
+inline void keepEntries(std::vector<double> &list, int count)
 {
-    if (count == size)
-        return false;
-    firstRow = 1;
-    keepEntries(columns, count, [](int, int) { return 0.0; });
-    size = count;
-    return true;
+    if (count > static_cast<int>(list.size()))
+        list.resize(static_cast<std::size_t>(count));
 }
 
 // A list over a range of channels (entry i belongs to channel `first` + i)

@@ -19,13 +19,6 @@ bool evaluated(const Channels &list)
 {
     return !list.negativeEnergy && !list.rangeError;
 }
-
-// Row 3 (and 2) lie past the end of a range shorter than three channels.
-int lastFirstRow(const Channels &list)
-{
-    return list.end - list.start >= datawindow::VisibleRows - 1 ? list.end - (datawindow::VisibleRows - 1)
-                                                                : list.start;
-}
 } // namespace
 
 void rangeStep(const FermiKuriePage &p)
@@ -101,7 +94,7 @@ void storeRow(const FermiKuriePage &p, int row)
 
 void scrollDown(const FermiKuriePage &p)
 {
-    if (datawindow::scrollDown(p.list.firstRow, lastFirstRow(p.list)))
+    if (datawindow::scrollDown(p.list.firstRow, datawindow::lastFirstRow(p.list.start, p.list.size)))
         redraw(p);
 }
 

@@ -1,7 +1,6 @@
 // Page 25 ("HalfLife"): the decay points, their data window, and the half-life fit.
 #include "app/vcalculator.h"
 #include "calculators/pages/datarows.h"
-#include "calculators/pages/datawindow.h"
 #include "calculators/pages/fields.h"
 #include "calculators/physics/halflife.h"
 #include "forms/pages/halflife25.h"
@@ -18,6 +17,13 @@ datawindow::Rows rows25(const Ui_HalfLife25 &f)
     return {{f.Static25_n1, f.Static25_n2, f.Static25_n3},
             {f.Static25_ch1, f.Static25_ch2, f.Static25_ch3},
             {f.Edit25_n1, f.Edit25_n2, f.Edit25_n3}};
+}
+
+// Time channels and counts are shown to three significant digits.
+datawindow::Window window25(VCalculator &w)
+{
+    return {rows25(w.page<Ui_HalfLife25>()), w.channels25, w.counts25, w.firstRow25, w.size25, "%.3g",
+            w.rowInputEnabled};
 }
 } // namespace
 
@@ -40,38 +46,20 @@ void VCalculator::Init25()
 void VCalculator::on_Edit25_N_textChanged(const QString &)
 {
     const int n = std::clamp(readInteger(page<Ui_HalfLife25>().Edit25_N), 1, physics::MaxDecayPoints);
-    if (!datawindow::setCount(n, size25, firstRow25, {&channels25, &counts25}))
-        return;
-    Redraw25();
-    Calculate25();
+    if (datawindow::changeCount(window25(*this), n))
+        Calculate25();
 }
 
-void VCalculator::Redraw25()
-{
-    datawindow::writeRows(rowInputEnabled, rows25(page<Ui_HalfLife25>()), channels25, counts25, firstRow25, size25,
-                          "%.3g");
-}
-
-void VCalculator::on_BitBtn25_down_clicked()
-{
-    if (datawindow::scrollDown(firstRow25, size25 - 2))
-        Redraw25();
-}
-
-void VCalculator::on_BitBtn25_up_clicked()
-{
-    if (datawindow::scrollUp(firstRow25, 1))
-        Redraw25();
-}
+void VCalculator::Redraw25() { datawindow::redraw(window25(*this)); }
+void VCalculator::on_BitBtn25_down_clicked() { datawindow::scrollDown(window25(*this)); }
+void VCalculator::on_BitBtn25_up_clicked() { datawindow::scrollUp(window25(*this)); }
 
 // Stores the edited field of a row, time or counts, and recomputes; a blank
 // row stores nothing and recomputes all the same.
 void VCalculator::storeRow25(int row, bool time)
 {
-    if (!rowInputEnabled)
-        return;
-    datawindow::storeField(rows25(page<Ui_HalfLife25>()), row, time, channels25, counts25, firstRow25, size25);
-    Calculate25();
+    if (datawindow::storeField(window25(*this), row, time))
+        Calculate25();
 }
 
 void VCalculator::on_Static25_ch1_textChanged(const QString &) { storeRow25(0, true); }

@@ -2,7 +2,6 @@
 // weighted average.
 #include "app/vcalculator.h"
 #include "calculators/pages/datarows.h"
-#include "calculators/pages/datawindow.h"
 #include "calculators/pages/fields.h"
 #include "calculators/physics/weightedaverage.h"
 #include "forms/pages/weighave55.h"
@@ -15,6 +14,12 @@ datawindow::Rows rows55(const Ui_WeighAve55 &f)
     return {{f.Static55_ch1, f.Static55_ch2, f.Static55_ch3},
             {f.Edit55_x1, f.Edit55_x2, f.Edit55_x3},
             {f.Edit55_dx1, f.Edit55_dx2, f.Edit55_dx3}};
+}
+
+// Values and uncertainties are shown to two significant digits.
+datawindow::Window window55(VCalculator &w)
+{
+    return {rows55(w.page<Ui_WeighAve55>()), w.x55, w.dx55, w.firstRow55, w.size55, "%.2g", w.rowInputEnabled};
 }
 } // namespace
 
@@ -40,42 +45,25 @@ void VCalculator::Calculate55()
     f.Label55_ErrorP->setText(QString::asprintf("%.3g", r.errorPercent));
 }
 
-void VCalculator::Redraw55()
-{
-    datawindow::writeRows(rowInputEnabled, rows55(page<Ui_WeighAve55>()), x55, dx55, firstRow55, size55, "%.2g");
-}
-
-void VCalculator::on_BitBtn55_down_clicked()
-{
-    if (datawindow::scrollDown(firstRow55, size55 - 2))
-        Redraw55();
-}
-
-void VCalculator::on_BitBtn55_up_clicked()
-{
-    if (datawindow::scrollUp(firstRow55, 1))
-        Redraw55();
-}
+void VCalculator::Redraw55() { datawindow::redraw(window55(*this)); }
+void VCalculator::on_BitBtn55_down_clicked() { datawindow::scrollDown(window55(*this)); }
+void VCalculator::on_BitBtn55_up_clicked() { datawindow::scrollUp(window55(*this)); }
 
 // A new count (at least 2) keeps the entries typed so far; entries never typed
 // start at 0 +- 0.
 void VCalculator::on_Edit55_N_textChanged(const QString &)
 {
     const int n = std::clamp(readInteger(page<Ui_WeighAve55>().Edit55_N), 2, physics::MaxAveragedValues);
-    if (!datawindow::setCount(n, size55, firstRow55, {&x55, &dx55}))
-        return;
-    Redraw55();
-    Calculate55();
+    if (datawindow::changeCount(window55(*this), n))
+        Calculate55();
 }
 
 // Stores the edited field of a row, value or uncertainty, and recomputes; a
 // blank row stores nothing and recomputes all the same.
 void VCalculator::storeRow55(int row, bool value)
 {
-    if (!rowInputEnabled)
-        return;
-    datawindow::storeField(rows55(page<Ui_WeighAve55>()), row, value, x55, dx55, firstRow55, size55);
-    Calculate55();
+    if (datawindow::storeField(window55(*this), row, value))
+        Calculate55();
 }
 
 void VCalculator::on_Edit55_x1_textChanged(const QString &) { storeRow55(0, true); }
