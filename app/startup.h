@@ -11,8 +11,8 @@ class QApplication;
 // "DAROcute/daropp.ini" in the Documents folder; 9 when absent.
 int readFontSize();
 
-// Stand-ins for the form's Windows faces where they are missing, font,
-// organisation name, "Fusion" style and the compiled-in style sheet.
+// A stand-in of Arial's widths where Arial is missing, font, organisation
+// name, "Fusion" style and the compiled-in style sheet.
 void applyApplicationLook(QApplication &app, int fontPointSize);
 
 // 60 % of the screen's width and height, truncated.
