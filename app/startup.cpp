@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -13,6 +14,20 @@ constexpr int DefaultFontSize = 9;
 int readInt(const QString &file, const QString &key, int fallback)
 {
     return QSettings(file, QSettings::IniFormat).value(key, fallback).toInt();
+}
+
+void substituteFormFaces()
+{
+    // The form is laid out for Windows faces. Where "Arial", the application's
+    // face, is missing, the platform's default sans face takes its place, and on
+    // a Linux desktop that is usually DejaVu Sans, some 13 % wider: long
+    // captions then squeeze the input fields beside them. Liberation Sans has
+    // Arial's widths (scripts/setup.sh installs it); where it is missing too,
+    // the platform's default stays. "MS Shell Dlg 2" (results, headings, help
+    // and reference tables) keeps the default: nothing set in it is cut there,
+    // and the reference tables, whose columns are aligned with blanks, line up
+    // in DejaVu Sans but not in Arial's widths.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 } // namespace
 
@@ -31,6 +46,7 @@ int readFontSize()
 
 void applyApplicationLook(QApplication &app, int fontPointSize)
 {
+    substituteFormFaces();
     QFont font(QStringLiteral("Arial"), fontPointSize, QFont::Normal, false);
     QApplication::setFont(font);
     QCoreApplication::setOrganizationName(QStringLiteral("HALD/TVU"));

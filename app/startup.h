@@ -11,7 +11,8 @@ class QApplication;
 // "DAROcute/daropp.ini" in the Documents folder; 9 when absent.
 int readFontSize();
 
-// Font, organisation name, "Fusion" style and the compiled-in style sheet.
+// A stand-in of Arial's widths where Arial is missing, font, organisation
+// name, "Fusion" style and the compiled-in style sheet.
 void applyApplicationLook(QApplication &app, int fontPointSize);
 
 // 60 % of the screen's width and height, truncated.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any is missing.
+# Installs the Debian packages the build needs, if any is missing; Liberation
+# Sans stands in for the form's Arial where that face is missing (start-up).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev xvfb xauth)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev xvfb xauth fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,6 +22,7 @@ private slots:
     void windowSize_data();
     void windowSize();
     void look();
+    void faceStandIns();
 
 private:
     void writeIni(const QString &path, const QMap<QString, QVariant> &values);
@@ -122,6 +123,19 @@ void StartupTest::look()
     // Under a style sheet the application's style is a wrapper; without it, Fusion shows.
     app->setStyleSheet(QString());
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+}
+
+// Where the application's face is missing, a face of its widths comes first
+// among its stand-ins (the widths drawn on screen are not compared here).
+void StartupTest::faceStandIns()
+{
+    const QString face = QStringLiteral("Arial");
+    QFont::removeSubstitutions(face);
+    applyApplicationLook(*qobject_cast<QApplication *>(QCoreApplication::instance()), 9);
+    const QStringList standIns = QFont::substitutes(face);
+    QVERIFY(!standIns.isEmpty());
+    // Qt keeps substitutes in lower case.
+    QCOMPARE(standIns.first(), QStringLiteral("liberation sans"));
 }
 
 QTEST_MAIN(StartupTest)
