@@ -160,4 +160,15 @@ void WindowTest::cleanup()
     w.reset();
 }
 
+VCalculator &FormWindow::get()
+{
+    const QByteArray current = QTest::currentTestFunction();
+    if (!built.window || current != function) {
+        built = buildWindow(Pages::AllPages);
+        built.window->show();
+        function = current;
+    }
+    return *built.window;
+}
+
 } // namespace testsupport

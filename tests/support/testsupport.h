@@ -88,4 +88,18 @@ protected:
     std::unique_ptr<VCalculator> w;
 };
 
+// The window of the form tests: every page built and the window shown. It is
+// built anew for each test function and shared by that function's data rows.
+class FormWindow
+{
+public:
+    VCalculator &get();
+    // What was printed while the window was built.
+    const QStringList &warnings() const { return built.warnings; }
+
+private:
+    QByteArray function;
+    Built built;
+};
+
 } // namespace testsupport
