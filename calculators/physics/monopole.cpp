@@ -1,6 +1,5 @@
 #include "calculators/physics/monopole.h"
 
-#include "calculators/physics/conversion.h"
 #include "calculators/physics/numeric.h"
 #include "calculators/physics/systematics.h"
 
