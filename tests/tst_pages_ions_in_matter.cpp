@@ -1,6 +1,7 @@
 // Pages 23 (GammaFun), 33 to 36 (the light-ion pages), 40 (MultiScatt) and 46
 // (QuickRan): typing into them computes, their projectile buttons recompute, and
 // their red warnings come and go as the inputs change.
+#include "calculators/pages/lightionprojectile.h"
 #include "forms/pages/gammafun23.h"
 #include "forms/pages/lionloss33.h"
 #include "forms/pages/lionstop34.h"
@@ -62,6 +63,8 @@ private slots:
     void stopping();
     void stoppingLowZKeepsEnergyWarning();
     void projectileIndexSlots();
+    void projectileFromButtons_data();
+    void projectileFromButtons();
     void transmission_data();
     void transmission();
     void approximate_data();
@@ -249,6 +252,37 @@ void LightIonPagesTest::projectileIndexSlots()
         QCOMPARE(indexOf("getRBindex35"), (k + 2) % 5);
         QCOMPARE(indexOf("getRBindex36"), (k + 3) % 5);
     }
+}
+
+void LightIonPagesTest::projectileFromButtons_data()
+{
+    QTest::addColumn<bool>("d");
+    QTest::addColumn<bool>("t");
+    QTest::addColumn<bool>("he3");
+    QTest::addColumn<bool>("he4");
+    QTest::addColumn<int>("index");
+    QTest::newRow("none checked: protons") << false << false << false << false << 0;
+    QTest::newRow("d") << true << false << false << false << 1;
+    QTest::newRow("t") << false << true << false << false << 2;
+    QTest::newRow("3He") << false << false << true << false << 3;
+    QTest::newRow("4He") << false << false << false << true << 4;
+    QTest::newRow("the heaviest checked wins") << true << true << true << false << 3;
+}
+
+void LightIonPagesTest::projectileFromButtons()
+{
+    // Buttons that are not exclusive, so that any set of them can be checked.
+    QFETCH(bool, d);
+    QFETCH(bool, t);
+    QFETCH(bool, he3);
+    QFETCH(bool, he4);
+    std::array<QRadioButton, 4> buttons;
+    const bool checked[] = {d, t, he3, he4};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].setAutoExclusive(false);
+        buttons[i].setChecked(checked[i]);
+    }
+    QTEST(lightIonProjectile(&buttons[0], &buttons[1], &buttons[2], &buttons[3]), "index");
 }
 
 void LightIonPagesTest::transmission_data()

@@ -28,8 +28,6 @@ class LightIonsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void projectileIndex_data();
-    void projectileIndex();
     void tableAsPrinted();
     void tableIsPhysical();
     void valuesAtGridEnergies();
@@ -53,30 +51,6 @@ private slots:
     void approximate();
     void approximateDetectorRangesIgnoreZ();
 };
-
-void LightIonsTest::projectileIndex_data()
-{
-    QTest::addColumn<bool>("d");
-    QTest::addColumn<bool>("t");
-    QTest::addColumn<bool>("he3");
-    QTest::addColumn<bool>("he4");
-    QTest::addColumn<int>("index");
-    QTest::newRow("none checked: protons") << false << false << false << false << 0;
-    QTest::newRow("d") << true << false << false << false << 1;
-    QTest::newRow("t") << false << true << false << false << 2;
-    QTest::newRow("3He") << false << false << true << false << 3;
-    QTest::newRow("4He") << false << false << false << true << 4;
-    QTest::newRow("the heaviest checked wins") << true << true << true << false << 3;
-}
-
-void LightIonsTest::projectileIndex()
-{
-    QFETCH(bool, d);
-    QFETCH(bool, t);
-    QFETCH(bool, he3);
-    QFETCH(bool, he4);
-    QTEST(physics::LIonProjectileIndex(d, t, he3, he4), "index");
-}
 
 void LightIonsTest::tableAsPrinted()
 {

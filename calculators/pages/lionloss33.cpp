@@ -1,6 +1,7 @@
 // Page 33 ("LIonLoss"): the mean energy loss of a light ion in a layer.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/lightionprojectile.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/lionloss33.h"
 
@@ -16,8 +17,7 @@ void VCalculator::on_RB33_p_clicked() { Calculate33(); }
 int VCalculator::getRBindex33()
 {
     const auto &f = page<Ui_LIonLoss33>();
-    return physics::LIonProjectileIndex(f.RB33_d->isChecked(), f.RB33_t->isChecked(), f.RB33_3He->isChecked(),
-                                        f.RB33_4He->isChecked());
+    return lightIonProjectile(f.RB33_d, f.RB33_t, f.RB33_3He, f.RB33_4He);
 }
 
 void VCalculator::Calculate33()

@@ -1,6 +1,7 @@
 // Page 34 ("LIonStop"): range and stopping power of a light ion in an element.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/lightionprojectile.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/lionstop34.h"
 
@@ -15,8 +16,7 @@ void VCalculator::on_RB34_p_clicked() { Calculate34(); }
 int VCalculator::getRBindex34()
 {
     const auto &f = page<Ui_LIonStop34>();
-    return physics::LIonProjectileIndex(f.RB34_d->isChecked(), f.RB34_t->isChecked(), f.RB34_3He->isChecked(),
-                                        f.RB34_4He->isChecked());
+    return lightIonProjectile(f.RB34_d, f.RB34_t, f.RB34_3He, f.RB34_4He);
 }
 
 void VCalculator::Calculate34()

@@ -1,6 +1,7 @@
 // Page 35 ("LIonTran"): a light ion through a silicon detector.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/lightionprojectile.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/liontran35.h"
 
@@ -15,8 +16,7 @@ void VCalculator::on_RB35_p_clicked() { Calculate35(); }
 int VCalculator::getRBindex35()
 {
     const auto &f = page<Ui_LIonTran35>();
-    return physics::LIonProjectileIndex(f.RB35_d->isChecked(), f.RB35_t->isChecked(), f.RB35_3He->isChecked(),
-                                        f.RB35_4He->isChecked());
+    return lightIonProjectile(f.RB35_d, f.RB35_t, f.RB35_3He, f.RB35_4He);
 }
 
 void VCalculator::Calculate35()

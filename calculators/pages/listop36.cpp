@@ -1,6 +1,7 @@
 // Page 36 ("LIStop"): approximate range and stopping power of a light ion.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/lightionprojectile.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/listop36.h"
 
@@ -15,8 +16,7 @@ void VCalculator::on_RB36_p_clicked() { Calculate36(); }
 int VCalculator::getRBindex36()
 {
     const auto &f = page<Ui_LIStop36>();
-    return physics::LIonProjectileIndex(f.RB36_d->isChecked(), f.RB36_t->isChecked(), f.RB36_3He->isChecked(),
-                                        f.RB36_4He->isChecked());
+    return lightIonProjectile(f.RB36_d, f.RB36_t, f.RB36_3He, f.RB36_4He);
 }
 
 void VCalculator::Calculate36()

@@ -27,12 +27,12 @@ constexpr double EdgePairSpacingKeV = 0.02;
 
 // The photon energy's place on the grid: between column a and a + 1 at the fraction x
 // of the way in ln E. The energy must lie on the grid.
-struct GridInterval {
+struct EnergyGridPlace {
     int a;
     double x;
 };
 
-GridInterval gridInterval(double keV)
+EnergyGridPlace placeOnEnergyGrid(double keV)
 {
     int a = 1;
     while (a < HalfThicknessColumns - 1 && gridKeV(a + 1) < keV)
@@ -42,7 +42,7 @@ GridInterval gridInterval(double keV)
 }
 
 // The row's half-thickness at the energy: ln H linear in ln E between the two columns.
-double rowHalfThickness(int k, GridInterval at)
+double rowHalfThickness(int k, EnergyGridPlace at)
 {
     const double lnLow = std::log(tableValue(k, at.a));
     return std::exp(lnLow + at.x * (std::log(tableValue(k, at.a + 1)) - lnLow));
@@ -145,7 +145,7 @@ Attenuation attenuation(int components, const std::array<double, MaxAbsorberComp
 
     // Below 35 keV photoabsorption dominates and varies faster with Z.
     const double s = photonKeV < 35.0 ? 1.5 : 1.0;
-    const GridInterval at = gridInterval(photonKeV);
+    const EnergyGridPlace at = placeOnEnergyGrid(photonKeV);
     std::array<double, 8> rowH{};
     for (int k = 0; k < HalfThicknessRows; ++k)
         rowH[k] = rowHalfThickness(k, at);

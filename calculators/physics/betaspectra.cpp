@@ -11,10 +11,12 @@
 namespace physics {
 
 namespace {
-constexpr double RestKeV = 511.0;
-constexpr double TwiceRestKeV = 1022.0;
-constexpr double RestKeVSquared = 261121.0;
-constexpr double KeVPerTeslaMm = 299.79; // momentum in keV/c of a rigidity of 1 T mm
+// The pages' own roundings of ElectronRestKeV, and of c in the momentum (keV/c) of
+// a rigidity of 1 T mm.
+constexpr double RoundedElectronRestKeV = 511.0;
+constexpr double TwiceRoundedElectronRestKeV = 1022.0;
+constexpr double RoundedElectronRestKeVSquared = 261121.0;
+constexpr double KeVPerTeslaMm = 299.79;
 constexpr double NormalizedCounts = 10000.0;
 
 // The bin centres and their counts, normalized to NormalizedCounts in all;
@@ -31,8 +33,8 @@ BetaSpectrum spectrum(FermiKind kind, double Z, double endPointKeV, int channels
         SpectrumChannel &c = s.channels[static_cast<std::size_t>(k - 1)];
         const double e = (k * emax) / nb - emax / (nb + nb);
         const double f = FermiFromTable(kind, z, e, FermiInterpolation::LogF);
-        const double a = (emax - e) * (emax - e) * (e + RestKeV);
-        const double r = std::sqrt(e * e + e * TwiceRestKeV) * 100.0;
+        const double a = (emax - e) * (emax - e) * (e + RoundedElectronRestKeV);
+        const double r = std::sqrt(e * e + e * TwiceRoundedElectronRestKeV) * 100.0;
         c.energyKeV = e;
         c.counts = (f * a) * r;
         sum += c.counts;
@@ -54,7 +56,7 @@ BetaSpectrum spectrum(FermiKind kind, double Z, double endPointKeV, int channels
 double PtoE(double P)
 {
     const double q = P * KeVPerTeslaMm;
-    return std::sqrt(q * q + RestKeVSquared) - RestKeV;
+    return std::sqrt(q * q + RoundedElectronRestKeVSquared) - RoundedElectronRestKeV;
 }
 
 BetaSpectrum negatronSpectrum(double Z, double endPointKeV, int channels)
@@ -102,9 +104,9 @@ double kurieValue(KurieSpectrum spectrum, int Z, double energyKeV, double counts
     const double f = FermiFromTable(kind, Z, energyKeV, FermiInterpolation::LinearF);
     const double e = energyKeV;
     if (spectrum == KurieSpectrum::ElectronMomentum)
-        return 10000.0 * std::sqrt(counts / (f * (e * e + TwiceRestKeV * e)));
-    const double p = std::sqrt(e * e + TwiceRestKeV * e);
-    const double w = e + RestKeV;
+        return 10000.0 * std::sqrt(counts / (f * (e * e + TwiceRoundedElectronRestKeV * e)));
+    const double p = std::sqrt(e * e + TwiceRoundedElectronRestKeV * e);
+    const double w = e + RoundedElectronRestKeV;
     return 10000.0 * std::sqrt(counts / ((p * w) * f));
 }
 

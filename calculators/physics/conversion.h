@@ -1,26 +1,10 @@
 // Internal conversion: K-shell and total conversion coefficients from fitted
-// tables, the K binding energy that selects their coefficient sets, and the
-// interval search that every fitted table of these pages shares.
+// tables and the K binding energy that selects their coefficient sets.
 #pragma once
 
 #include <array>
 
 namespace physics {
-
-// The interval [g(i), g(i + 1)] of an ascending grid of n >= 2 points that is
-// used for the value v: the first i in 0 to n - 2 with g(i + 1) >= v. A value
-// on a grid point from the second on closes the interval below it; below the
-// grid the first interval is used and above it (or for a NaN) the last, so the
-// caller extrapolates and never reads outside the grid.
-template <class GridPoint>
-int gridInterval(int n, double v, GridPoint g)
-{
-    for (int i = 0; i < n - 2; ++i) {
-        if (g(i + 1) >= v)
-            return i;
-    }
-    return n - 2;
-}
 
 // The six multipolarities in the order of the pages' result labels.
 enum class Multipolarity { E1, E2, E3, M1, M2, M3 };

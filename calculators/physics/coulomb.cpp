@@ -21,7 +21,7 @@ double inverseCubeRoot(double a)
 AnalogState analogState(double Z, double A, AnalogDifference difference, double energyDifferenceMeV,
                         double analogMassU, double parentMassU)
 {
-    constexpr double MassUnitMeV = 931.49;
+    constexpr double RoundedMassUnitMeV = 931.49; // the page's own rounding of AtomicMassUnitMeV
     constexpr double NeutronHydrogenMeV = 0.782; // n - 1H mass difference
     AnalogState r{};
     r.hasExcitation = difference != AnalogDifference::None;
@@ -35,7 +35,7 @@ AnalogState analogState(double Z, double A, AnalogDifference difference, double 
     if (r.hasExcitation) {
         const double groundStates = difference == AnalogDifference::Energy
                                         ? energyDifferenceMeV
-                                        : (analogMassU - parentMassU) * MassUnitMeV;
+                                        : (analogMassU - parentMassU) * RoundedMassUnitMeV;
         r.excitationMeV = r.displacementMeV - groundStates - NeutronHydrogenMeV;
     }
     return r;
@@ -54,6 +54,7 @@ CoulombBarrier coulombBarrier(double Z1, double A1, double Z2, double A2)
     const double r1 = 1.12 * cubeRoot(a1) - 0.94 * inverseCubeRoot(a1);
     const double r2 = 1.12 * cubeRoot(a2) - 0.94 * inverseCubeRoot(a2);
     r.halfDensityDistanceFm = r1 + r2;
+    // e^2 = 1.44 MeV fm, the page's own rounding.
     r.bassMeV = 1.44 * z1 * z2 / (r.halfDensityDistanceFm + 3.0);
     // Two forms that do not join at S = 10 (14.1 and 14.0 fm); 10 takes the second.
     r.interactionRadiusFm = s < 10.0 ? 1.36 * s + 0.5 : 1.16 * s + 2.4;
@@ -63,15 +64,16 @@ CoulombBarrier coulombBarrier(double Z1, double A1, double Z2, double A2)
 
 double averageChargeState(double energyMeV, double massU, double Z1, double Z2)
 {
-    constexpr double MassUnitMeV = 931.5;
-    constexpr double LightCmPerS = 2.998e10;
+    // The page's own roundings of AtomicMassUnitMeV and LightCmPerS.
+    constexpr double RoundedMassUnitMeV = 931.5;
+    constexpr double RoundedLightCmPerS = 2.998e10;
     constexpr double VelocityUnitCmPerS = 3.6e8;
     const double e = std::max(energyMeV, 1.0);
     const double m = std::max(massU, 1.0);
     const double z1 = std::max(Z1, 1.0);
     const double z2 = std::max(Z2, 1.0);
-    const double pc = std::sqrt(2.0 * e * m * MassUnitMeV + e * e);
-    const double v = pc / (m * MassUnitMeV + e) * LightCmPerS;
+    const double pc = std::sqrt(2.0 * e * m * RoundedMassUnitMeV + e * e);
+    const double v = pc / (m * RoundedMassUnitMeV + e) * RoundedLightCmPerS;
     const double x = v / (VelocityUnitCmPerS * std::exp(0.45 * std::log(z1)));
     // Medium factor; 0.00119 is the stored coefficient of the root term.
     const double f = 1.0 - 0.00119 * (z2 - 6.0) * std::sqrt(x) + 1e-5 * (z2 - 6.0) * (z2 - 6.0) * x;

@@ -1,15 +1,11 @@
 #include "calculators/physics/doppler.h"
 
+#include "calculators/physics/constants.h"
+
 #include <cmath>
 #include <limits>
 
 namespace physics {
-
-namespace {
-constexpr double MassUnitMeV = 931.494013;
-constexpr double ElectronRestKeV = 510.998902;
-constexpr double DegreesPerRadian = 57.29578;
-} // namespace
 
 DopplerShift dopplerShift(bool energyMode, double atomKineticMeV, double atomMassNumber, double beta,
                           double emittedKeV, double angleDeg, bool photon)
@@ -18,9 +14,9 @@ DopplerShift dopplerShift(bool energyMode, double atomKineticMeV, double atomMas
     const double a = atomMassNumber;
     if (energyMode) {
         const double t = atomKineticMeV;
-        const double mass = a * MassUnitMeV;
+        const double mass = a * AtomicMassUnitMeV;
         r.atomKineticMeV = t;
-        r.beta = std::sqrt((t + t) * a * MassUnitMeV + t * t) / (mass + t); // pc / (Mc^2 + T)
+        r.beta = std::sqrt((t + t) * a * AtomicMassUnitMeV + t * t) / (mass + t); // pc / (Mc^2 + T)
     } else {
         r.beta = beta;
     }
@@ -28,7 +24,7 @@ DopplerShift dopplerShift(bool energyMode, double atomKineticMeV, double atomMas
     // or below, where the roots of 1 - beta^2 vanish or have no value.
     r.error = !(std::fabs(r.beta) < 1.0);
     if (!energyMode)
-        r.atomKineticMeV = r.error ? 0.0 : (1.0 / std::sqrt(1.0 - r.beta * r.beta) - 1.0) * a * MassUnitMeV;
+        r.atomKineticMeV = r.error ? 0.0 : (1.0 / std::sqrt(1.0 - r.beta * r.beta) - 1.0) * a * AtomicMassUnitMeV;
     if (r.error)
         return r;
 
@@ -58,7 +54,7 @@ DopplerShift dopplerShift(bool energyMode, double atomKineticMeV, double atomMas
 double thermalDopplerWidthEV(double massNumber, double celsius, double lineKeV)
 {
     // FWHM = 2 E sqrt(2 ln 2 kT / Mc^2); 1.72348e-10 MeV per kelvin is 2k, and
-    // 1000 turns keV into eV. The source's atoms take 931.5 MeV per mass unit.
+    // 1000 turns keV into eV. 931.5 MeV per mass unit is the page's own rounding.
     const double width = std::sqrt(std::log(2.0) * (celsius + 273.15) * 1.72348e-10 / (massNumber * 931.5)) *
                          (lineKeV + lineKeV) * 1000.0;
     return std::isfinite(width) ? width : std::numeric_limits<double>::quiet_NaN();

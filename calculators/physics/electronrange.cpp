@@ -1,5 +1,6 @@
 #include "calculators/physics/electronrange.h"
 
+#include "calculators/physics/constants.h"
 #include "calculators/physics/systematics.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace physics {
 
 namespace {
-constexpr double ElectronRestKeV = 510.998902;
-
 // Z^n and tau^n as exp(n ln x), the way the range fit was evaluated.
 double power(double base, double exponent)
 {

@@ -1,5 +1,6 @@
 #include "calculators/physics/fermi.h"
 
+#include "calculators/physics/constants.h"
 #include "calculators/physics/systematics.h"
 
 #include <algorithm>
@@ -8,12 +9,6 @@
 namespace physics {
 
 namespace {
-constexpr double ElectronRestKeV = 510.998902;
-constexpr double FineStructure = 0.0072973525205055605;
-constexpr double Pi = 3.14159265358979;
-constexpr double TwoPi = 6.28318530717958;
-constexpr double RadiusPerCubeRootA = 0.0031152; // r0 = 1.203 fm in reduced Compton wavelengths (386.16 fm)
-
 // F of one table row at x = ln E: exp of the quartic with the row's set for E.
 double rowFermi(const std::array<double, FermiColumns> &row, double x, double energyKeV)
 {
@@ -56,7 +51,7 @@ FermiPair pointNucleusFermi(double Z, double energyKeV)
 
     // Nuclear radius in reduced Compton wavelengths, from the atomic-weight fit.
     const double a = MassNumberFit(z);
-    const double radius = RadiusPerCubeRootA * std::exp(std::log(a) * 0.3333333333333333);
+    const double radius = NuclearRadiusPerCubeRootA * std::exp(std::log(a) * 0.3333333333333333);
 
     const double w = e / ElectronRestKeV + 1.0; // total energy, m c^2
     const double p = std::sqrt(w * w - 1.0);    // momentum, m c

@@ -11,7 +11,7 @@ namespace {
 // odd kind of nucleon raises the barrier by 0.43 MeV.
 constexpr std::array<double, 3> CurvatureMeV{1.16, 1.0, 0.862};
 constexpr double OddNucleonBarrierMeV = 0.43;
-constexpr double TwoPi = 6.283185;
+constexpr double RoundedTwoPi = 6.283185; // the page's own rounding of TwoPi
 } // namespace
 
 ShapeIsomerFission shapeIsomerFission(int Z, int A)
@@ -28,7 +28,7 @@ ShapeIsomerFission shapeIsomerFission(int Z, int A)
     const double x = z * z / a * 0.5 / 17.64 * 0.72 / (1.0 - (a - 2.0 * z) * 1.87 * (a - 2.0 * z) / a / a);
     const double barrierMeV = x * (-49.4) - (n - 146.0) * 0.039 * (n - 146.0) + 46.0 + oddKinds * OddNucleonBarrierMeV;
     // Hill-Wheeler penetration of a parabolic barrier of curvature h.
-    const double t = (std::exp(barrierMeV * (TwoPi / CurvatureMeV[oddKinds])) + 1.0) * 2.773e-21;
+    const double t = (std::exp(barrierMeV * (RoundedTwoPi / CurvatureMeV[oddKinds])) + 1.0) * 2.773e-21;
     return {static_cast<NucleonParity>(oddKinds), x, t};
 }
 

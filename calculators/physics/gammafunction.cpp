@@ -1,5 +1,7 @@
 #include "calculators/physics/gammafunction.h"
 
+#include "calculators/physics/constants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +22,7 @@ GammaModulus gammaModulus(double x, double y)
         s += std::log((x + k) * (x + k) + q);
     // ln |Gamma(z)|^2: twice the real part of (w - 1/2) ln w - w + ln(2 pi)/2 + 1/(12 w),
     // less the factors of the recurrence. arg w = atan(y / u) as u > 0.
-    const double t = (x + 4.5) * std::log(d) - 2.0 * y * std::atan(y / u) - 2.0 * u + std::log(6.28318530717958)
+    const double t = (x + 4.5) * std::log(d) - 2.0 * y * std::atan(y / u) - 2.0 * u + std::log(TwoPi)
         + u / (6.0 * d) - s;
     return {outside, std::sqrt(std::exp(t))};
 }

@@ -108,19 +108,6 @@ double range82(double u)
 
 } // namespace
 
-int LIonProjectileIndex(bool dChecked, bool tChecked, bool he3Checked, bool he4Checked)
-{
-    if (he4Checked)
-        return 4;
-    if (he3Checked)
-        return 3;
-    if (tChecked)
-        return 2;
-    if (dChecked)
-        return 1;
-    return 0;
-}
-
 LIonValues LIonValuesAt(double u)
 {
     int j = 0;

@@ -17,8 +17,9 @@ struct LIonProjectile {
     double stoppingFactor; // f_S
 };
 
-// The five projectiles by their index 0 to 4. The factors are the handbook's own
-// rounded values (0.333 for the triton; 0.28, 1 and 3.6 for helium-3).
+// The five projectiles by their index 0 to 4, the index by which the functions
+// below take a projectile (one outside 0 to 4 as the nearest). The factors are the
+// handbook's own rounded values (0.333 for the triton; 0.28, 1 and 3.6 for helium-3).
 inline constexpr int LIonProjectileCount = 5;
 inline constexpr std::array<LIonProjectile, LIonProjectileCount> LIonProjectiles{{
     {"p", 1.0, 1.0, 1.0},
@@ -27,10 +28,6 @@ inline constexpr std::array<LIonProjectile, LIonProjectileCount> LIonProjectiles
     {"3He", 0.28, 1.0, 3.6},
     {"4He", 0.25, 1.0, 4.0},
 }};
-
-// The projectile index from the page's option buttons d, t, 3He and 4He, asked in
-// this order and the heaviest checked one winning; none checked means protons.
-int LIonProjectileIndex(bool dChecked, bool tChecked, bool he3Checked, bool he4Checked);
 
 // Proton ranges and stopping powers at 11 energies, FROM: J.F.Janni, ADNDT 27 (1982) 341.
 // Row 0 is the energy grid (MeV). Rows 1 to 9 hold their values at the grid energies

@@ -1,6 +1,6 @@
 #include "calculators/physics/monopole.h"
 
-#include "calculators/physics/conversion.h"
+#include "calculators/physics/constants.h"
 #include "calculators/physics/numeric.h"
 #include "calculators/physics/systematics.h"
 
@@ -44,7 +44,7 @@ constexpr std::array<std::array<double, 11>, 9> IPFTable44{{
 
 namespace {
 
-constexpr double ElectronRestKeV = 511.0;
+constexpr double RoundedElectronRestKeV = 511.0; // the pages' own rounding of ElectronRestKeV
 
 // Total energy W (in electron rest energies) and momentum p (in m c) of an
 // electron of kinetic energy eKeV.
@@ -54,7 +54,7 @@ struct Electron {
 };
 Electron electron(double eKeV)
 {
-    const double W = eKeV / ElectronRestKeV + 1.0;
+    const double W = eKeV / RoundedElectronRestKeV + 1.0;
     return {W, std::sqrt(W * W - 1.0)};
 }
 
@@ -86,6 +86,7 @@ E0ElectronicFactors e0FactorsFromTables(double Z, double energyKeV)
         // of the electron's momentum and total energy, relative to 2500 keV.
         const Electron e = electron(E);
         const Electron e2500 = electron(FitLimitKeV);
+        // 137.06 for 1 / FineStructure is the page's own value.
         const double gamma = std::sqrt(1.0 - (Z / 137.06) * (Z / 137.06));
         const int b = gridInterval(static_cast<int>(FermiTable42.size()), Z, [](int j) { return FermiTable42[j][0]; });
         const auto lnF = [&](int row, double x) {
@@ -115,12 +116,10 @@ E0ElectronicFactors e0FactorsFromFormulae(double Z, double energyKeV)
 {
     Z = std::max(1.0, Z);
     const double E = std::max(1e-10, energyKeV);
-    // The fine-structure constant 1/137.036 and its products, as stored.
-    constexpr double Alpha = 0.0072973525205055605;
+    // Products of the fine-structure constant, as stored.
     constexpr double TwoAlpha = 0.014594705041011121;
     constexpr double PiAlpha = 0.022925304299600106; // pi taken as 3.141592
     constexpr double AlphaSquaredOver36 = 1.4792042724591348e-06;
-    constexpr double RadiusCoefficient = 0.0031152; // R = r0 A^(1/3) in electron Compton wavelengths
     constexpr double PerSecond = 7.776e20;
 
     // Only the fit's correction for fluorine applies here.
@@ -128,10 +127,10 @@ E0ElectronicFactors e0FactorsFromFormulae(double Z, double energyKeV)
     double A = std::exp(PolyValue(std::log(Z), 3, MassNumberFitCoefficients.data()));
     if (Z == 9.0)
         A *= MassNumberFitCorrections[0].factor;
-    const double R = RadiusCoefficient * std::pow(A, 0.3333333333333333);
+    const double R = NuclearRadiusPerCubeRootA * std::pow(A, 0.3333333333333333);
 
     const auto [W, p] = electron(E);
-    const double aZ = Alpha * Z;
+    const double aZ = FineStructure * Z;
     const double gamma = std::sqrt(1.0 - aZ * aZ);
     const double y = aZ * W / p;
     const double m = std::exp(PolyValue(Z, 3, GammaFit43.data()));
@@ -148,7 +147,7 @@ E0ElectronicFactors e0FactorsFromFormulae(double Z, double energyKeV)
     const double F0 = std::pow(2.0 * p * R, 2.0 * gamma - 2.0) * (2.0 * (gamma + 1.0)) * std::exp(PiAlpha * Z * W / p)
         * G / m / m;
     const double omegaK = std::pow(TwoAlpha * Z * R, 2.0 * gamma + 2.0)
-        * ((gamma + 1.0) * AlphaSquaredOver36 / m * p * (gamma + W) / Alpha / Z) * F0 * PerSecond;
+        * ((gamma + 1.0) * AlphaSquaredOver36 / m * p * (gamma + W) / FineStructure / Z) * F0 * PerSecond;
 
     const double b = std::sqrt(2.0 * gamma + 2.0);
     const double C = std::pow(b, 2.0 * gamma + 2.0) * (2.0 * (b + 1.0)) / (b + 2.0) / (2.0 * gamma + 1.0); // K / L1
@@ -217,11 +216,11 @@ PairFormation pairFormation(double Z, double massNumber, double e0KeV)
         r.zOutsideRange = true;
         return r;
     }
-    if (E0 < 2.0 * ElectronRestKeV) {
+    if (E0 < 2.0 * RoundedElectronRestKeV) {
         r.belowThreshold = true;
         return r;
     }
-    const double k = E0 / ElectronRestKeV;
+    const double k = E0 / RoundedElectronRestKeV;
     const double w = (k - 2.0) / (k + 2.0);
     r.energyFactor = 1.178 * (((((0.0098 * w - 0.0156) * w + 0.0625) * w - 0.125) * w - 0.25) * w + 1.0);
     r.chargeFactor = ipfChargeFactor(Z, k);

@@ -1,5 +1,7 @@
 #include "calculators/physics/reactions.h"
 
+#include "calculators/physics/constants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,8 +9,6 @@
 namespace physics {
 
 namespace {
-constexpr double MeVPerU = 931.494013;
-constexpr double DegreesPerRadian = 57.29578;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
@@ -18,7 +18,7 @@ QValue qValue(double m1U, double m2U, const std::array<double, MaxExitParticles>
     double exitU = 0.0;
     for (int i = 0; i < n; ++i)
         exitU += exitMassesU[i];
-    return {n, (m2U + m1U - exitU) * MeVPerU};
+    return {n, (m2U + m1U - exitU) * AtomicMassUnitMeV};
 }
 
 TwoBodyReaction twoBodyReaction(double m1, double m2, double m3, double m4, double qMeV, double energyMeV,

@@ -8,8 +8,9 @@ namespace physics {
 namespace {
 // 1 / (2 u c^2) with u c^2 in keV: the photon's recoil E^2 / 2Mc^2.
 constexpr double PhotonRecoilPerKeV = 5.368e-7;
+// The page's own roundings of twice ElectronRestKeV and twice AtomicMassUnitMeV.
 constexpr double TwoElectronMassesMeV = 1.022;
-constexpr double TwoUMeV = 1863.0; // 2 u c^2, rounded
+constexpr double TwoUMeV = 1863.0;
 constexpr double AlphaMassU = 4.0026;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace

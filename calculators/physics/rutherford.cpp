@@ -13,7 +13,8 @@ double rutherfordMbPerSr(double Z1, double M1, double energyMeV, double Z2, doub
     Z2 = std::max(1.0, Z2);
     M2 = std::max(1.0, M2);
     const double k = Z1 * Z2 / energyMeV;
-    double s = std::sin(angleDeg * 0.5 / 57.296); // sine of the half angle
+    // The sine of the half angle; 57.296 is the page's own rounding of DegreesPerRadian.
+    double s = std::sin(angleDeg * 0.5 / 57.296);
     if (std::fabs(s) < 1e-8)
         s = 1e-8; // forward scattering: very large but finite
     const double inverseSquare = (1 / s) * (1 / s);

@@ -16,7 +16,7 @@ MultipleScattering multipleScattering(double Z, double M, double Q, double energ
     const double logFactor = std::log(std::pow(z, -1.6666666666666667) * 2.119 * (z + 1.0) * t / m);
     const double theta2 = (logFactor + 11.51) * p; // rad^2
     const double theta = std::sqrt(theta2);
-    return {theta * 1000.0, theta * 57.3};
+    return {theta * 1000.0, theta * 57.3}; // the page's own rounding of DegreesPerRadian
 }
 
 } // namespace physics

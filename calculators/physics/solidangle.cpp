@@ -7,7 +7,7 @@ namespace physics {
 
 namespace {
 constexpr double MilliSteradianPerSphere = 12566.37061435916; // 4 pi x 1000
-constexpr double DegreesPerRadian = 57.2958;
+constexpr double RoundedDegreesPerRadian = 57.2958;           // the page's own rounding of DegreesPerRadian
 
 SolidAngle ofFraction(double fractionOfSphere)
 {
@@ -17,7 +17,7 @@ SolidAngle ofFraction(double fractionOfSphere)
 
 SolidAngle solidAngleBetweenCones(double a1Deg, double a2Deg)
 {
-    return ofFraction((std::cos(a1Deg / DegreesPerRadian) - std::cos(a2Deg / DegreesPerRadian)) * -0.5);
+    return ofFraction((std::cos(a1Deg / RoundedDegreesPerRadian) - std::cos(a2Deg / RoundedDegreesPerRadian)) * -0.5);
 }
 
 SolidAngle solidAngleOfDisc(double distanceMm, double diameterMm)

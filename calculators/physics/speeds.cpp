@@ -1,15 +1,13 @@
 #include "calculators/physics/speeds.h"
 
+#include "calculators/physics/constants.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace physics {
 
 namespace {
-constexpr double ElectronRestKeV = 510.998902;
-constexpr double TwiceElectronRestKeV = 1021.997804;
-constexpr double LightCmPerNs = 29.9792458;
-
 // The range fits in ln E, by Horner's rule from the highest power.
 double rangeFit(const std::array<double, 5> &c, double lnE)
 {
@@ -38,15 +36,14 @@ ElectronSpeedAndRange electronSpeedAndRange(double kineticKeV, double Z)
 
 IonSpeedAndRigidity ionSpeedAndRigidity(double kineticMeV, double massU, double charge)
 {
-    // The page's own constants: 1863 MeV (not twice 931.494013) under the
+    // The page's own roundings: 1863 MeV (not twice AtomicMassUnitMeV) under the
     // rigidity's root, c as 29.98 cm/ns and 299.8.
-    constexpr double MassUnitMeV = 931.494013;
     constexpr double Light = 29.98;
     const double e = std::max(kineticMeV, 1e-9);
     const double a = std::max(massU, 1.0);
     const double q = std::max(charge, 1.0);
-    const double pc = std::sqrt(2.0 * e * a * MassUnitMeV + e * e);
-    const double v = pc / (a * MassUnitMeV + e) * Light;
+    const double pc = std::sqrt(2.0 * e * a * AtomicMassUnitMeV + e * e);
+    const double v = pc / (a * AtomicMassUnitMeV + e) * Light;
     return {v, v / Light, std::sqrt(e * e + 1863.0 * a * e) / (299.8 * q)};
 }
 

@@ -22,7 +22,8 @@ TargetHeating targetHeating(double thicknessMgCm2, double densityGCm3, double st
     const double K = conductivityWPerMK;
 
     h.powerW = I * S * D; // microamperes times MeV give watts
-    // D / (rho x 100000) is the foil's thickness in metres: q = P / (2 pi K t).
+    // D / (rho x 100000) is the foil's thickness in metres: q = P / (2 pi K t), with
+    // the page's own rounding of 2 pi. 295 K at the rim and around; 0 C taken as 273 K.
     const double q = h.powerW / (K * 6.283186 * D / (rho * 100000));
     // Uniform heating inside the spot adds q / 2, radial conduction outside it q ln(R2 / r).
     h.conductionCentreC = std::log(R2 / r) * q + 295 + q * 0.5 - 273;
