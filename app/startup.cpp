@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
