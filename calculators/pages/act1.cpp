@@ -12,9 +12,9 @@ void VCalculator::Calculate1()
                                                 readNumber(f.Edit1_M1), readNumber(f.Edit1_CS),
                                                 readNumber(f.Edit1_Halflife), readNumber(f.Edit1_Irradiation),
                                                 readNumber(f.Edit1_flux), f.RadioButton1_nA->isChecked());
-    f.Label1_dps->setText(resultText("%7.3e", r.activityDps));
-    f.Label1_microCi->setText(resultText("%7.3e", r.activityMicroCi));
-    f.Label1_mass->setText(resultText("%7.3e", r.productMassG));
+    f.Label1_dps->setText(resultOrBlank("%7.3e", r.activityDps));
+    f.Label1_microCi->setText(resultOrBlank("%7.3e", r.activityMicroCi));
+    f.Label1_mass->setText(resultOrBlank("%7.3e", r.productMassG));
 }
 
 void VCalculator::on_Edit1_thick_textChanged(const QString &) { Calculate1(); }

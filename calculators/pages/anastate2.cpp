@@ -20,8 +20,8 @@ void VCalculator::on_RadioButton2_1_clicked()
     f.Edit2_R1->setVisible(mode == AnalogDifference::Energy);
     f.Edit2_Ma->setVisible(mode == AnalogDifference::Masses);
     f.Edit2_Mp->setVisible(mode == AnalogDifference::Masses);
-    f.Label2_Delta->setText(resultText("%.2f", r.displacementMeV));
-    f.Label2_Excitation->setText(r.hasExcitation ? resultText("%.2f", r.excitationMeV) : QStringLiteral(" "));
+    f.Label2_Delta->setText(resultOrBlank("%.2f", r.displacementMeV));
+    f.Label2_Excitation->setText(r.hasExcitation ? resultOrBlank("%.2f", r.excitationMeV) : QStringLiteral(" "));
 }
 
 void VCalculator::on_Edit2_Z_textChanged(const QString &) { on_RadioButton2_1_clicked(); }

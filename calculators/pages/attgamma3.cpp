@@ -1,6 +1,7 @@
 // Page 3 ("AttGamma"): photon attenuation in an absorber of up to three elements.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/attenuation.h"
 #include "calculators/windows/form_c3.h"
 #include "calculators/windows/tablewindow.h"
@@ -26,9 +27,9 @@ void VCalculator::Calculate3()
     f.Edit3_mkm->setEnabled(!mg);
     if (r.error)
         return; // the results keep their texts
-    f.Static3_gcm2->setText(QString::asprintf("%.2f", r.halfThicknessGcm2));
-    f.Static3_mm->setText(QString::asprintf("%.2f", r.halfThicknessMm));
-    f.Static3_penetrate->setText(QString::asprintf("%.4f", r.transmittedFraction));
+    f.Static3_gcm2->setText(resultAsPrinted("%.2f", r.halfThicknessGcm2));
+    f.Static3_mm->setText(resultAsPrinted("%.2f", r.halfThicknessMm));
+    f.Static3_penetrate->setText(resultAsPrinted("%.4f", r.transmittedFraction));
     f.Label3_LowEnergy->setVisible(r.lowEnergy);
 }
 
@@ -46,7 +47,7 @@ void VCalculator::on_TRadioButton3_mg_clicked()
         return;
     // The write re-enters through the other field's slot, which does nothing while
     // its unit is not selected.
-    (mg ? f.Edit3_mkm : f.Edit3_mg)->setText(QString::asprintf("%.2f", c.otherThickness));
+    (mg ? f.Edit3_mkm : f.Edit3_mg)->setText(resultAsPrinted("%.2f", c.otherThickness));
     Calculate3();
 }
 

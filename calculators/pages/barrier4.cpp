@@ -10,11 +10,11 @@ void VCalculator::Calculate4()
     const auto &f = page<Ui_Barrier4>();
     const auto r = physics::coulombBarrier(readNumber(f.Edit4_Z1), readNumber(f.Edit4_A1), readNumber(f.Edit4_Z2),
                                            readNumber(f.Edit4_A2));
-    writeResults("%.2f", {{f.Label4_cb, r.practicalMeV},
-                          {f.Label4_cbb, r.bassMeV},
-                          {f.Label4_ib, r.interactionMeV},
-                          {f.Label4_ir, r.interactionRadiusFm},
-                          {f.Label4_hd, r.halfDensityDistanceFm}});
+    writeResultsAsPrinted("%.2f", {{f.Label4_cb, r.practicalMeV},
+                                  {f.Label4_cbb, r.bassMeV},
+                                  {f.Label4_ib, r.interactionMeV},
+                                  {f.Label4_ir, r.interactionRadiusFm},
+                                  {f.Label4_hd, r.halfDensityDistanceFm}});
 }
 
 void VCalculator::on_Edit4_Z1_textChanged(const QString &) { Calculate4(); }

@@ -1,6 +1,7 @@
 // Page 5 ("CaptuRat"): capture ratios between atomic shells in electron-capture decay.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/betadecay.h"
 #include "forms/pages/capturat5.h"
 
@@ -10,7 +11,7 @@ namespace {
 // A ratio whose threshold the capture energy does not exceed is infinite.
 QString ratioText(const std::optional<double> &ratio)
 {
-    return ratio ? QString::asprintf("%.3g", *ratio) : QStringLiteral("infinite");
+    return ratio ? resultAsPrinted("%.3g", *ratio) : QStringLiteral("infinite");
 }
 } // namespace
 

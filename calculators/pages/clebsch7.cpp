@@ -1,6 +1,7 @@
 // Page 7 ("Clebsch"): Clebsch-Gordan coefficients.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/clebsch.h"
 #include "forms/pages/clebsch7.h"
 
@@ -9,7 +10,7 @@ void VCalculator::Calculate7()
     const auto &f = page<Ui_Clebsch7>();
     const double c = physics::clebschGordan(readInteger(f.Edit7_J1), readInteger(f.Edit7_M1), readInteger(f.Edit7_J2),
                                             readInteger(f.Edit7_M2), readInteger(f.Edit7_J3), readInteger(f.Edit7_M3));
-    f.Label7_C->setText(QString::asprintf("%.6g", c));
+    f.Label7_C->setText(resultAsPrinted("%.6g", c));
 }
 
 void VCalculator::on_Edit7_J1_textChanged(const QString &) { Calculate7(); }

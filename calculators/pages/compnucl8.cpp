@@ -16,13 +16,13 @@ void VCalculator::Calculate8()
     // The other form of the Q-value goes back into its field; a changed text
     // runs this page once more, nested, with the same inputs.
     if (qGiven)
-        f.Edit8_compound->setText(QString::asprintf("%.6f", r.compoundMassU));
+        f.Edit8_compound->setText(resultAsPrinted("%.6f", r.compoundMassU));
     else
-        f.Edit8_Q->setText(QString::asprintf("%.4f", r.qValueMeV));
+        f.Edit8_Q->setText(resultAsPrinted("%.4f", r.qValueMeV));
     if (r.excited) {
-        f.Static8_speed->setText(QString::asprintf("%.3f", r.speedCmPerNs));
-        f.Static8_ecm->setText(resultText("%.3f", r.energyPerMassMeVPerU));
-        f.Static8_excitation->setText(QString::asprintf("%.2f", r.excitationMeV));
+        f.Static8_speed->setText(resultAsPrinted("%.3f", r.speedCmPerNs));
+        f.Static8_ecm->setText(resultOrBlank("%.3f", r.energyPerMassMeVPerU));
+        f.Static8_excitation->setText(resultAsPrinted("%.2f", r.excitationMeV));
     } else {
         f.Static8_speed->setText(QStringLiteral(" "));
         f.Static8_ecm->setText(QStringLiteral(" "));

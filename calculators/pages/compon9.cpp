@@ -1,6 +1,7 @@
 // Page 9 ("Compton"): Compton scattering.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/photons.h"
 #include "forms/pages/compon9.h"
 
@@ -18,7 +19,7 @@ void VCalculator::Calculate9()
 {
     const auto &f = page<Ui_Compon9>();
     const auto r = physics::compton(readNumber(f.Edit9_E), readNumber(f.Edit9_theta));
-    f.Label9_scat->setText(QString::asprintf("%.3f", r.scatteredKeV));
-    f.Label9_compton->setText(QString::asprintf("%.3f", r.electronKeV));
-    f.Label9_angle->setText(QString::asprintf("%.3f", r.electronAngleDeg));
+    f.Label9_scat->setText(resultAsPrinted("%.3f", r.scatteredKeV));
+    f.Label9_compton->setText(resultAsPrinted("%.3f", r.electronKeV));
+    f.Label9_angle->setText(resultAsPrinted("%.3f", r.electronAngleDeg));
 }

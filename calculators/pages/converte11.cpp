@@ -1,6 +1,7 @@
 // Page 11 ("ConvertE"): electron energy, momentum and velocity units.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/electrons.h"
 
 #include <QLineEdit>
@@ -36,7 +37,7 @@ void VCalculator::Calculate11()
     // same texts, which emit nothing more.
     for (int i = 0; i < 10; ++i) {
         if (i != RBindex11)
-            Edit11_list[i]->setText(QString::asprintf("%.6g", values[static_cast<std::size_t>(i)]));
+            Edit11_list[i]->setText(resultAsPrinted("%.6g", values[static_cast<std::size_t>(i)]));
     }
 }
 

@@ -19,22 +19,22 @@ void VCalculator::Calculate13()
     // page once more, nested, with the same inputs. The results keep the
     // unrounded speed.
     if (energyMode)
-        f.Edit13_vc->setText(resultText("%.5f", r.beta));
+        f.Edit13_vc->setText(resultOrBlank("%.5f", r.beta));
     else
-        f.Edit13_EA->setText(QString::asprintf("%.1f", r.atomKineticMeV));
+        f.Edit13_EA->setText(resultAsPrinted("%.1f", r.atomKineticMeV));
     f.Static13_warning->setVisible(r.electronOutOfReach);
     if (r.error) {
         f.Label13_error->show();
         f.Static13_deltaE->setText(QStringLiteral(" "));
         f.Static13_full->setText(QStringLiteral(" "));
     } else {
-        f.Static13_deltaE->setText(QString::asprintf("%.3f", r.shiftKeV));
-        f.Static13_full->setText(QString::asprintf("%.3f", r.shiftedKeV));
+        f.Static13_deltaE->setText(resultAsPrinted("%.3f", r.shiftKeV));
+        f.Static13_full->setText(resultAsPrinted("%.3f", r.shiftedKeV));
         f.Label13_error->hide();
     }
     const double width = physics::thermalDopplerWidthEV(readNumber(f.Edit13_A), readNumber(f.Edit13_T),
                                                         readNumber(f.Edit13_Energy2));
-    f.Static13_deltaE2->setText(resultText("%.3f", width));
+    f.Static13_deltaE2->setText(resultOrBlank("%.3f", width));
 }
 
 void VCalculator::on_Edit13_EA_textChanged(const QString &) { Calculate13(); }

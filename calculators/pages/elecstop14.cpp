@@ -1,6 +1,7 @@
 // Page 14 ("ElecStop"): electron ranges and total stopping power in an element.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/electronrange.h"
 #include "calculators/windows/form_c14.h"
 #include "calculators/windows/tablewindow.h"
@@ -27,12 +28,12 @@ void VCalculator::Calculate14()
     const auto r = physics::electronRanges(readNumber(f.Edit14_E), readNumber(f.Edit14_density), readNumber(f.Edit14_Z));
     // The stopping-power table spans 10 to 30000 keV; outside it the label is blank.
     f.Static14_dE->setText(r.outsideStoppingTable ? QStringLiteral(" ")
-                                                  : QString::asprintf("%.4g", r.stoppingPowerKeVPerMgCm2));
+                                                  : resultAsPrinted("%.4g", r.stoppingPowerKeVPerMgCm2));
     f.Label14_warning->setVisible(r.outsideStoppingTable);
-    f.Static14_R->setText(QString::asprintf("%.4g", r.extrapolatedMgCm2));
-    f.Static14_Rmm->setText(QString::asprintf("%.4g", r.extrapolatedMm));
-    f.Static14_R99->setText(QString::asprintf("%.4g", r.range99MgCm2));
-    f.Static14_R99mm->setText(QString::asprintf("%.4g", r.range99Mm));
+    f.Static14_R->setText(resultAsPrinted("%.4g", r.extrapolatedMgCm2));
+    f.Static14_Rmm->setText(resultAsPrinted("%.4g", r.extrapolatedMm));
+    f.Static14_R99->setText(resultAsPrinted("%.4g", r.range99MgCm2));
+    f.Static14_R99mm->setText(resultAsPrinted("%.4g", r.range99Mm));
 }
 
 // A new window with the density and Z(eff) table on every click.

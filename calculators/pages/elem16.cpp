@@ -12,12 +12,12 @@ void VCalculator::on_Edit16_Z_textChanged(const QString &)
     const auto r = physics::atomicEnergies(readNumber(f.Edit16_Z));
     f.Label16_war2->setVisible(r.uncertainBelow7);
     f.Label16_war1->setVisible(r.uncertainBelow15);
-    writeResults("%.2f", {{f.Static16_01, r.bindingKKeV},
-                          {f.Static16_02, r.kAlpha1KeV},
-                          {f.Static16_03, r.kAlpha2KeV},
-                          {f.Static16_04, r.kBeta1KeV},
-                          {f.Static16_05, r.fluorescenceYieldK},
-                          {f.Static16_06, r.bindingL1KeV},
-                          {f.Static16_07, r.bindingL2KeV},
-                          {f.Static16_08, r.bindingL3KeV}});
+    writeResultsAsPrinted("%.2f", {{f.Static16_01, r.bindingKKeV},
+                                  {f.Static16_02, r.kAlpha1KeV},
+                                  {f.Static16_03, r.kAlpha2KeV},
+                                  {f.Static16_04, r.kBeta1KeV},
+                                  {f.Static16_05, r.fluorescenceYieldK},
+                                  {f.Static16_06, r.bindingL1KeV},
+                                  {f.Static16_07, r.bindingL2KeV},
+                                  {f.Static16_08, r.bindingL3KeV}});
 }

@@ -3,6 +3,7 @@
 #include "calculators/pages/datawindow.h"
 #include "calculators/pages/fermikuriereport.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/windows/curvefitresult.h"
 
 #include <QLabel>
@@ -70,11 +71,11 @@ void redraw(const FermiKuriePage &p, int typedRow)
         const int c = static_cast<int>(channel);
         const int J = c - list.start;
         const double E = physics::channelEnergyKeV(p.spectrum, c, A, B);
-        p.w.channel[row]->setText(QString::asprintf("%d", c));
-        p.w.energy[row]->setText(QString::asprintf("%.3g", E));
+        p.w.channel[row]->setText(resultAsPrinted("%d", c));
+        p.w.energy[row]->setText(resultAsPrinted("%.3g", E));
         if (r != typedRow)
-            p.w.counts[row]->setText(QString::asprintf("%.2g", list.counts[static_cast<std::size_t>(J)]));
-        p.w.kurie[row]->setText(QString::asprintf("%.4g", kurieOfChannel(p, J, Z, E)));
+            p.w.counts[row]->setText(resultAsPrinted("%.2g", list.counts[static_cast<std::size_t>(J)]));
+        p.w.kurie[row]->setText(resultAsPrinted("%.4g", kurieOfChannel(p, J, Z, E)));
     }
 }
 

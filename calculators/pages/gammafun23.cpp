@@ -1,6 +1,7 @@
 // Page 23 ("GammaFun"): the modulus of the gamma function of x + iy.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/gammafunction.h"
 #include "forms/pages/gammafun23.h"
 
@@ -21,5 +22,5 @@ void VCalculator::Calculate23()
     const double y = readNumber(f.Edit23_Y);
     const auto r = physics::gammaModulus(x, y);
     f.Label23_error->setVisible(r.outsideDomain);
-    f.Static23_gamma->setText(QString::asprintf("%.7g", r.modulus));
+    f.Static23_gamma->setText(resultAsPrinted("%.7g", r.modulus));
 }

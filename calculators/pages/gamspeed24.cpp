@@ -1,6 +1,7 @@
 // Page 24 ("GamSpeed"): Weisskopf estimates of gamma-ray half-lives and global B(E2).
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/transitionrates.h"
 #include "forms/pages/gamspeed24.h"
 
@@ -22,10 +23,10 @@ void VCalculator::Calculate24()
     const std::array<QLabel *, physics::MaxMultipoleOrder> magnetic{f.Label24_m1, f.Label24_m2, f.Label24_m3,
                                                                     f.Label24_m4, f.Label24_m5};
     for (std::size_t l = 0; l < electric.size(); ++l)
-        electric[l]->setText(QString::asprintf("%6.2e", r.electricS[l]));
+        electric[l]->setText(resultAsPrinted("%6.2e", r.electricS[l]));
     for (std::size_t l = 0; l < magnetic.size(); ++l)
-        magnetic[l]->setText(QString::asprintf("%6.2e", r.magneticS[l]));
-    f.Static24_B->setText(QString::asprintf("%6.2e", r.weisskopfUnitE2b2));
-    f.Static24_G->setText(QString::asprintf("%6.2e", r.bE2UpE2b2));
-    f.Static24_T->setText(QString::asprintf("%6.2e", r.halfLife2PlusS));
+        magnetic[l]->setText(resultAsPrinted("%6.2e", r.magneticS[l]));
+    f.Static24_B->setText(resultAsPrinted("%6.2e", r.weisskopfUnitE2b2));
+    f.Static24_G->setText(resultAsPrinted("%6.2e", r.bE2UpE2b2));
+    f.Static24_T->setText(resultAsPrinted("%6.2e", r.halfLife2PlusS));
 }

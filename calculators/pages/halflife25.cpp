@@ -2,6 +2,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/datarows.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/halflife.h"
 #include "forms/pages/halflife25.h"
 
@@ -94,8 +95,8 @@ void VCalculator::Calculate25()
     const auto fit = physics::fitHalfLife(channels, counts, readNumber(f.Edit25_width), readNumber(f.Edit25_B0),
                                           f.RB25_dec->isChecked());
     f.Label25_warn->setVisible(fit.pointLeftOut);
-    f.Label25_T->setText(fit.determined ? QString::asprintf("%.4g", fit.halfLife) : QStringLiteral(" "));
-    f.Label25_err->setText(fit.determined ? QString::asprintf("%.4g", fit.halfLifeError) : QStringLiteral(" "));
+    f.Label25_T->setText(fit.determined ? resultAsPrinted("%.4g", fit.halfLife) : QStringLiteral(" "));
+    f.Label25_err->setText(fit.determined ? resultAsPrinted("%.4g", fit.halfLifeError) : QStringLiteral(" "));
 }
 
 void VCalculator::on_Edit25_width_textChanged(const QString &) { Calculate25(); }

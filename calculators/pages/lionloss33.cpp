@@ -2,6 +2,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/pages/lightionprojectile.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/lionloss33.h"
 
@@ -32,7 +33,7 @@ void VCalculator::Calculate33()
     if (r.zTooLow)
         return; // the results and the energy warning stay as they are
     f.Label33_err2->setVisible(r.energyOutOfRange);
-    f.Static33_R->setText(QString::asprintf("%.4g", r.rangeMgCm2));
-    f.Static33_E->setText(QString::asprintf("%.5g", r.lostMeV));
-    f.Static33_Res->setText(QString::asprintf("%.5g", r.residualMeV));
+    f.Static33_R->setText(resultAsPrinted("%.4g", r.rangeMgCm2));
+    f.Static33_E->setText(resultAsPrinted("%.5g", r.lostMeV));
+    f.Static33_Res->setText(resultAsPrinted("%.5g", r.residualMeV));
 }

@@ -2,6 +2,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/pages/lightionprojectile.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/lionstop34.h"
 
@@ -30,9 +31,9 @@ void VCalculator::Calculate34()
     if (r.zTooLow)
         return; // the results and the energy warning stay as they are
     f.Label34_err2->setVisible(r.energyOutOfRange);
-    f.Static34_R->setText(QString::asprintf("%.3g", r.rangeMgCm2));
-    f.Static34_dE->setText(QString::asprintf("%.3g", r.stoppingKeVPerMgCm2));
-    f.Static34_R14->setText(QString::asprintf("%.3g", r.siliconRangeUm));
-    f.Static34_R32->setText(QString::asprintf("%.3g", r.germaniumRangeUm));
-    f.Static34_RNe->setText(QString::asprintf("%.3g", r.plasticRangeUm));
+    f.Static34_R->setText(resultAsPrinted("%.3g", r.rangeMgCm2));
+    f.Static34_dE->setText(resultAsPrinted("%.3g", r.stoppingKeVPerMgCm2));
+    f.Static34_R14->setText(resultAsPrinted("%.3g", r.siliconRangeUm));
+    f.Static34_R32->setText(resultAsPrinted("%.3g", r.germaniumRangeUm));
+    f.Static34_RNe->setText(resultAsPrinted("%.3g", r.plasticRangeUm));
 }

@@ -2,6 +2,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/pages/lightionprojectile.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/liontran35.h"
 
@@ -27,6 +28,6 @@ void VCalculator::Calculate35()
     const double e = readNumber(f.Edit35_E);
     const auto r = physics::lionTransmission(projectile, t, e);
     f.Static35_W->setVisible(r.stopped);
-    f.Static35_D->setText(QString::asprintf("%.3f", r.depositedMeV));
-    f.Static35_T->setText(QString::asprintf("%.3f", r.transmittedMeV));
+    f.Static35_D->setText(resultAsPrinted("%.3f", r.depositedMeV));
+    f.Static35_T->setText(resultAsPrinted("%.3f", r.transmittedMeV));
 }

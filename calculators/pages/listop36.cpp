@@ -2,6 +2,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
 #include "calculators/pages/lightionprojectile.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/lightions.h"
 #include "forms/pages/listop36.h"
 
@@ -26,8 +27,8 @@ void VCalculator::Calculate36()
     const double z = readNumber(f.Edit36_Z);
     const double e = readNumber(f.Edit36_E);
     const auto r = physics::lionApproximate(projectile, z, e);
-    f.Static36_R->setText(QString::asprintf("%.3g", r.rangeMgCm2));
-    f.Static36_dE->setText(QString::asprintf("%.3g", r.stoppingKeVPerMgCm2));
-    f.Static36_R14->setText(QString::asprintf("%.3g", r.siliconRangeUm));
-    f.Static36_R32->setText(QString::asprintf("%.3g", r.germaniumRangeUm));
+    f.Static36_R->setText(resultAsPrinted("%.3g", r.rangeMgCm2));
+    f.Static36_dE->setText(resultAsPrinted("%.3g", r.stoppingKeVPerMgCm2));
+    f.Static36_R14->setText(resultAsPrinted("%.3g", r.siliconRangeUm));
+    f.Static36_R32->setText(resultAsPrinted("%.3g", r.germaniumRangeUm));
 }

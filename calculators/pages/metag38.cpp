@@ -1,6 +1,7 @@
 // Page 38 ("Metag"): fissility and fission half-life of shape isomers.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/fission.h"
 #include "forms/pages/metag38.h"
 
@@ -17,6 +18,6 @@ void VCalculator::Calculate38()
     const int A = readInteger(f.Edit38_A);
     const auto r = physics::shapeIsomerFission(Z, A);
     f.Label38_odd->setText(QString::fromLatin1(parityWords[static_cast<std::size_t>(r.parity)]));
-    f.Label38_fiss_4->setText(QString::asprintf("%.3f", r.fissility));
-    f.Label38_T->setText(QString::asprintf("%.3g", r.halfLifeS));
+    f.Label38_fiss_4->setText(resultAsPrinted("%.3f", r.fissility));
+    f.Label38_T->setText(resultAsPrinted("%.3g", r.halfLifeS));
 }

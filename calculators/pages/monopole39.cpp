@@ -1,6 +1,7 @@
 // Page 39 ("Monopole"): E0/E2 competition from a 0+ state.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/monopole.h"
 #include "forms/pages/monopole39.h"
 
@@ -18,9 +19,9 @@ void VCalculator::Calculate39()
     const auto r = physics::e0e2Competition(readNumber(f.Edit39_I2), readNumber(f.Edit39_E), readNumber(f.Edit39_I0),
                                             readNumber(f.Edit39_T), readNumber(f.Edit39_Omega),
                                             readNumber(f.Edit39_Alpha), readNumber(f.Edit39_A));
-    f.Label39_X->setText(QString::asprintf("%.3g", r.xE0E2));
-    f.Label39_B->setText(QString::asprintf("%.3g", r.bE2E2b2));
-    f.Label39_R->setText(QString::asprintf("%.3g", r.rho2));
-    f.Label39_RB->setText(QString::asprintf("%.3g", r.rho2SingleParticle));
-    f.Label39_XB->setText(QString::asprintf("%.3g", r.xSingleParticle));
+    f.Label39_X->setText(resultAsPrinted("%.3g", r.xE0E2));
+    f.Label39_B->setText(resultAsPrinted("%.3g", r.bE2E2b2));
+    f.Label39_R->setText(resultAsPrinted("%.3g", r.rho2));
+    f.Label39_RB->setText(resultAsPrinted("%.3g", r.rho2SingleParticle));
+    f.Label39_XB->setText(resultAsPrinted("%.3g", r.xSingleParticle));
 }

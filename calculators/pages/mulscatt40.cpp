@@ -1,6 +1,7 @@
 // Page 40 ("MultiScatt"): the rms angle of multiple scattering in a thin target.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/scattering.h"
 #include "forms/pages/mulscatt40.h"
 
@@ -19,6 +20,6 @@ void VCalculator::Calculate40()
     const double e = readNumber(f.Edit40_E);
     const double t = readNumber(f.Edit40_T);
     const auto r = physics::multipleScattering(z, m, q, e, t);
-    f.Label40_rad->setText(QString::asprintf("%.3g", r.rmsMrad));
-    f.Label40_deg->setText(QString::asprintf("%.3g", r.rmsDeg));
+    f.Label40_rad->setText(resultAsPrinted("%.3g", r.rmsMrad));
+    f.Label40_deg->setText(resultAsPrinted("%.3g", r.rmsDeg));
 }

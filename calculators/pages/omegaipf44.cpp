@@ -1,6 +1,7 @@
 // Page 44 ("OmegaIPF"): electronic factor of internal pair formation in E0 transitions.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/monopole.h"
 #include "forms/pages/omegaipf44.h"
 
@@ -31,5 +32,5 @@ void VCalculator::Calculate44()
     f.Label44_warn->setVisible(r.belowThreshold);
     if (r.belowThreshold)
         return;
-    f.Label44_Omega->setText(QString::asprintf("%.4g", r.omegaPiPerS));
+    f.Label44_Omega->setText(resultAsPrinted("%.4g", r.omegaPiPerS));
 }

@@ -1,6 +1,7 @@
 // Page 46 ("QuickRan"): quick ranges of monokinetic electrons.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/quickrange.h"
 #include "forms/pages/quickran46.h"
 
@@ -13,6 +14,6 @@ void VCalculator::Calculate46()
     const double z = readNumber(f.Edit46_Z);
     const double e = readNumber(f.Edit46_E);
     const auto r = physics::quickElectronRanges(z, e);
-    f.Static46_R99->setText(QString::asprintf("%.4g", r.r99MgCm2));
-    f.Static46_Rex->setText(QString::asprintf("%.4g", r.extrapolatedMgCm2));
+    f.Static46_R99->setText(resultAsPrinted("%.4g", r.r99MgCm2));
+    f.Static46_Rex->setText(resultAsPrinted("%.4g", r.extrapolatedMgCm2));
 }

@@ -1,6 +1,7 @@
 // Page 47 ("Qvalues"): the Q value of a reaction from atomic masses.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/reactions.h"
 #include "forms/pages/qvalues47.h"
 
@@ -27,5 +28,5 @@ void VCalculator::Calculate47()
     f.Label47_7->setVisible(r.exitParticles > 2);
     f.Edit47_6->setVisible(r.exitParticles > 3);
     f.Label47_8->setVisible(r.exitParticles > 3);
-    f.Label47_Q->setText(QString::asprintf("%.4f", r.qMeV));
+    f.Label47_Q->setText(resultAsPrinted("%.4f", r.qMeV));
 }

@@ -1,6 +1,7 @@
 // Page 48 ("Reaction"): non-relativistic kinematics of a two-body reaction.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/reactions.h"
 #include "forms/pages/reaction48.h"
 
@@ -24,12 +25,12 @@ void VCalculator::Calculate48()
     if (r.massesUnbalanced)
         return;
     if (r.beyondAngleLimit) {
-        f.Label48_warn2->setText(QString::asprintf("psi must be smaller than %.2f degr.", r.psiMaxDeg));
+        f.Label48_warn2->setText(resultAsPrinted("psi must be smaller than %.2f degr.", r.psiMaxDeg));
         f.Label48_warn2->show();
         return;
     }
     f.Label48_warn2->hide();
-    f.Label48_E3->setText(QString::asprintf("%.3f", r.e3MeV));
-    f.Label48_theta->setText(QString::asprintf("%.3f", r.thetaDeg));
-    f.Label48_E4->setText(QString::asprintf("%.3f", r.e4MeV));
+    f.Label48_E3->setText(resultAsPrinted("%.3f", r.e3MeV));
+    f.Label48_theta->setText(resultAsPrinted("%.3f", r.thetaDeg));
+    f.Label48_E4->setText(resultAsPrinted("%.3f", r.e4MeV));
 }

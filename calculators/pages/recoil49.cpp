@@ -2,6 +2,7 @@
 // and the energies of spontaneous-fission fragments.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/recoil.h"
 #include "forms/pages/recoil49.h"
 
@@ -69,9 +70,9 @@ void VCalculator::Calculate49()
     const auto r = physics::recoil(static_cast<physics::RecoilMode>(mode), readNumber(f.Edit49_1),
                                    readNumber(f.Edit49_2), readNumber(f.Edit49_3));
     f.Label49_w3->setVisible(mode == static_cast<int>(physics::RecoilMode::Electron));
-    f.Label49_C1->setText(QString::asprintf("%.3f", r.first));
+    f.Label49_C1->setText(resultAsPrinted("%.3f", r.first));
     if (r.hasSecond)
-        f.Label49_C2->setText(QString::asprintf("%.3f", r.second));
+        f.Label49_C2->setText(resultAsPrinted("%.3f", r.second));
     f.Static49_L2->setVisible(r.hasSecond);
     f.Label49_C2->setVisible(r.hasSecond);
     f.Label49_R2->setVisible(r.hasSecond);

@@ -1,6 +1,7 @@
 // Page 51 ("ScreenCor"): screening correction of the Fermi function in negatron decay.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/screening.h"
 #include "forms/pages/screeneg51.h"
 
@@ -11,5 +12,5 @@ void VCalculator::Calculate51()
 {
     const auto &f = page<Ui_Screeneg51>();
     const double factor = physics::negatronScreeningCorrection(readNumber(f.Edit51_Z), readNumber(f.Edit51_E));
-    f.Label51_C->setText(QString::asprintf("%.5g", factor));
+    f.Label51_C->setText(resultAsPrinted("%.5g", factor));
 }

@@ -1,6 +1,7 @@
 // Page 53 ("SolidAng"): the solid angle between two cones, or of a disc on axis.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/solidangle.h"
 #include "forms/pages/solidang53.h"
 
@@ -26,8 +27,8 @@ void VCalculator::Edit53_A1Change()
     if (f.RB53_Distance->isChecked())
         return;
     const auto r = physics::solidAngleBetweenCones(readNumber(f.Edit53_A1), readNumber(f.Edit53_A2));
-    f.Label53_SA->setText(QString::asprintf("%7.5g", r.milliSteradian));
-    f.Label53_P->setText(QString::asprintf("%.2f", r.percentOfSphere));
+    f.Label53_SA->setText(resultAsPrinted("%7.5g", r.milliSteradian));
+    f.Label53_P->setText(resultAsPrinted("%.2f", r.percentOfSphere));
 }
 
 void VCalculator::Edit53_DistChange()
@@ -36,8 +37,8 @@ void VCalculator::Edit53_DistChange()
     if (!f.RB53_Distance->isChecked())
         return;
     const auto r = physics::solidAngleOfDisc(readNumber(f.Edit53_Dist), readNumber(f.Edit53_Diameter));
-    f.Label53_SA->setText(QString::asprintf("%7.3g", r.milliSteradian));
-    f.Label53_P->setText(QString::asprintf("%.2f", r.percentOfSphere));
+    f.Label53_SA->setText(resultAsPrinted("%7.3g", r.milliSteradian));
+    f.Label53_P->setText(resultAsPrinted("%.2f", r.percentOfSphere));
 }
 
 int VCalculator::getIndex53()

@@ -2,6 +2,7 @@
 // foil, and the table of target materials.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/targetheating.h"
 #include "calculators/windows/form_c54.h"
 #include "calculators/windows/tablewindow.h"
@@ -14,9 +15,9 @@ void VCalculator::Calculate54()
                                           readNumber(f.Edit54_K), readNumber(f.Edit54_R1), readNumber(f.Edit54_R2),
                                           readNumber(f.Edit54_E), readNumber(f.Edit54_I));
     f.Label54_warn->setVisible(h.beamLargerThanTarget);
-    f.Label54_heats->setText(QString::asprintf("%7.3g", h.powerW));
-    f.Label54_TM->setText(QString::asprintf("%7.3g", h.conductionCentreC));
-    f.Label54_T->setText(QString::asprintf("%7.3g", h.radiationC));
+    f.Label54_heats->setText(resultAsPrinted("%7.3g", h.powerW));
+    f.Label54_TM->setText(resultAsPrinted("%7.3g", h.conductionCentreC));
+    f.Label54_T->setText(resultAsPrinted("%7.3g", h.radiationC));
 }
 
 void VCalculator::on_Edit54_D_textChanged(const QString &) { Calculate54(); }

@@ -3,6 +3,7 @@
 #include "app/vcalculator.h"
 #include "calculators/pages/datarows.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/weightedaverage.h"
 #include "forms/pages/weighave55.h"
 
@@ -40,9 +41,9 @@ void VCalculator::Calculate55()
     const std::vector<double> dx(dx55.begin(), dx55.begin() + n);
     const auto r = physics::weightedAverage(x, dx);
     f.Label55_warn->setVisible(r.zeroUncertainty);
-    f.Label55_X->setText(QString::asprintf("%.5g", r.average));
-    f.Label55_Error->setText(QString::asprintf("%.4g", r.error));
-    f.Label55_ErrorP->setText(QString::asprintf("%.3g", r.errorPercent));
+    f.Label55_X->setText(resultAsPrinted("%.5g", r.average));
+    f.Label55_Error->setText(resultAsPrinted("%.4g", r.error));
+    f.Label55_ErrorP->setText(resultAsPrinted("%.3g", r.errorPercent));
 }
 
 void VCalculator::Redraw55() { datawindow::redraw(window55(*this)); }

@@ -1,6 +1,7 @@
 // Page 57 ("Z_eff"): the effective atomic number of a compound of up to five elements.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/resulttext.h"
 #include "calculators/physics/elements.h"
 #include "forms/pages/z_eff57.h"
 
@@ -26,7 +27,7 @@ void VCalculator::Calculate57()
         zFields[k]->setVisible(shown);
         wFields[k]->setVisible(shown);
     }
-    f.Label57_Zeff->setText(QString::asprintf("%.2f", r.zEff));
+    f.Label57_Zeff->setText(resultAsPrinted("%.2f", r.zEff));
 }
 
 void VCalculator::on_Edit57_N_textChanged(const QString &) { Calculate57(); }
