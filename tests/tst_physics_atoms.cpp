@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 // The eight results in the page's order: B(K), K(alpha-1), K(alpha-2),
 // K(beta-1), the fluorescence yield, B(L1), B(L2), B(L3), each "%.2f".
@@ -25,6 +27,8 @@ class AtomsTest : public QObject
 private slots:
     void energies_data();
     void energies();
+    void exactAtPowersOfTen_data();
+    void exactAtPowersOfTen();
     void table();
 };
 
@@ -63,9 +67,40 @@ void AtomsTest::energies()
         QCOMPARE(texts(r), results);
     QTEST(r.uncertainBelow7, "below7");
     QTEST(r.uncertainBelow15, "below15");
-    // The K alpha lines are differences of binding energies, K beta a fit of its own.
-    QCOMPARE(r.kAlpha1KeV, r.bindingKKeV - r.bindingL3KeV);
-    QCOMPARE(r.kAlpha2KeV, r.bindingKKeV - r.bindingL2KeV);
+}
+
+void AtomsTest::exactAtPowersOfTen_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<QList<double>>("results"); // in the page's order, as texts() lists them
+    // At Z 10 and 100 each fit is a sum of its coefficients with shifted decimal
+    // points, an exact decimal, worked by hand; K(alpha-1) = B(K) - B(L3) and
+    // K(alpha-2) = B(K) - B(L2) (the K to L3 and K to L2 transitions).
+    // Z 10, the set up to 50: B(K) = 0.0322 - 0.0680333 + 0.848251 + 0.0991488 - 0.00665638,
+    // B(L3) = -0.53 + 0.74 - 0.3526 + 0.118 - 0.00821, B(L2) = -0.46 + 0.623 - 0.2869 + 0.102 - 0.00652,
+    // K(beta-1) = 0.047 - 0.358 + 1.17117 - 0.0061 + 0.00273, yield = 1.046 - 1.6955 + 0.952 - 0.18868 + 0.012922,
+    // B(L1) = -0.44 + 0.586 - 0.23 + 0.0881 - 0.00526.
+    QTest::newRow("Z 10")
+        << 10.0 << QList<double>{0.90491012, 0.93772012, 0.93333012, 0.8568, 0.126742, -0.00116, -0.02842, -0.03281};
+    // Z 100, the set above 50: B(K) = -14.46 + 64.71 + 10.29 + 57.5 + 23.84 = 141.88,
+    // B(L3) = 4.31 - 28.51 + 76.32 - 51.6 + 20.4 = 20.92, B(L2) = 3.32 - 28.46 + 90.58 - 82.5 + 43.71 = 26.65,
+    // K(beta-1) = -134 + 705.8 - 1246 + 1117.2 - 305.18 = 137.82, yield = -0.132 + 3.59 - 3.9243 + 1.4525 = 0.9862,
+    // B(L1) = -5.77 + 24.24 - 19.86 + 20.1 + 8.94 = 27.65.
+    QTest::newRow("Z 100")
+        << 100.0 << QList<double>{141.88, 120.96, 115.23, 137.82, 0.9862, 27.65, 26.65, 20.92};
+}
+
+// Beyond the two decimals the page prints, to rounding.
+void AtomsTest::exactAtPowersOfTen()
+{
+    QFETCH(double, Z);
+    QFETCH(QList<double>, results);
+    const auto r = physics::atomicEnergies(Z);
+    const double values[] = {r.bindingKKeV, r.kAlpha1KeV, r.kAlpha2KeV, r.kBeta1KeV, r.fluorescenceYieldK,
+                             r.bindingL1KeV, r.bindingL2KeV, r.bindingL3KeV};
+    for (int i = 0; i < 8; ++i)
+        QVERIFY2(std::fabs(values[i] - results[i]) < 1e-11,
+                 qPrintable(QString("%1: %2 against %3").arg(i).arg(values[i], 0, 'g', 17).arg(results[i], 0, 'g', 17)));
 }
 
 void AtomsTest::table()

@@ -317,8 +317,8 @@ void AttenuationTest::energyInterpolation()
 void AttenuationTest::zInterpolation_data()
 {
     // A component between two rows, both values given by the table at a grid energy;
-    // fu multiplies the upper row's value, fl divides the lower one's.
-    QTest::addColumn<double>("Z");
+    // fu multiplies the upper row's value, fl divides the lower one's. The component's
+    // Z is the one whose weight ((Zu - Z) / (Zu - Zl))^s is 1/2: Z = Zu - (Zu - Zl) 2^(-1/s).
     QTest::addColumn<double>("keV");
     QTest::addColumn<double>("zu");
     QTest::addColumn<double>("hu");
@@ -327,34 +327,36 @@ void AttenuationTest::zInterpolation_data()
     QTest::addColumn<double>("s");
     QTest::addColumn<double>("fu");
     QTest::addColumn<double>("fl");
-    QTest::newRow("Zr at 1 MeV, above every edge") << 40.0 << 1000.0 << 50.0 << 12.0 << 29.0 << 11.8 << 1.0 << 1.0 << 1.0;
-    QTest::newRow("Z 9.5 at 20 keV, exponent 1.5") << 9.5 << 20.0 << 13.0 << 0.204 << 6.0 << 1.67 << 1.5 << 1.0 << 1.0;
-    // Fe (edge 7.1 keV) above its edge, the Cu row below its own: the row's jump applies.
-    QTest::newRow("Fe at 8.98 keV: Cu row moved across its edge")
-        << 26.0 << 8.98 << 29.0 << 0.0181 << 13.0 << 0.0196 << 1.5 << 0.134 << 1.0;
-    QTest::newRow("Fe at 8.99 keV: Cu row already above") << 26.0 << 8.99 << 29.0 << 0.00243 << 13.0 << 0.0196 << 1.5
-                                                          << 1.0 << 1.0;
-    // Tl (edge 85.5 keV) above its edge at 88 keV, the Pb row still below its own.
-    QTest::newRow("Tl at 88 keV: Pb row moved across its edge")
-        << 81.0 << 88.0 << 82.0 << 0.37 << 50.0 << 0.297 << 1.0 << 0.248 << 1.0;
-    QTest::newRow("Tl at 88.01 keV: Pb row already above")
-        << 81.0 << 88.01 << 82.0 << 0.0917 << 50.0 << 0.297 << 1.0 << 1.0 << 1.0;
-    // At (Bi edge 90.5 keV) Bi below its edge, the Pb row above its own.
-    QTest::newRow("At Z 85 at 88.01 keV: Pb row moved back below its edge")
-        << 85.0 << 88.01 << 92.0 << 0.267 << 82.0 << 0.0917 << 1.0 << 1.0 << 0.248;
-    QTest::newRow("At Z 85 at 88 keV: Pb row already below")
-        << 85.0 << 88.0 << 92.0 << 0.267 << 82.0 << 0.37 << 1.0 << 1.0 << 1.0;
-    QTest::newRow("Z 91.5 at 115.6 keV: U row moved across its edge")
-        << 91.5 << 115.6 << 92.0 << 0.521 << 82.0 << 0.18 << 1.0 << 0.274 << 1.0;
-    QTest::newRow("Z 91.5 at 200 keV: no edge in play")
-        << 91.5 << 200.0 << 92.0 << 0.538 << 82.0 << 0.697 << 1.0 << 1.0 << 1.0;
-    QTest::newRow("Sb Z 51 at 29.21 keV: Sn row moved back")
-        << 51.0 << 29.21 << 82.0 << 0.0214 << 50.0 << 0.0158 << 1.5 << 1.0 << 0.176;
+    QTest::newRow("Z 39.5 at 1 MeV, above every edge") << 1000.0 << 50.0 << 12.0 << 29.0 << 11.8 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("Z 8.59 at 20 keV, exponent 1.5") << 20.0 << 13.0 << 0.204 << 6.0 << 1.67 << 1.5 << 1.0 << 1.0;
+    // Z 18.9 (edge 4.6 keV) above its edge, the Cu row below its own: the row's jump applies.
+    QTest::newRow("Z 18.9 at 8.98 keV: Cu row moved across its edge")
+        << 8.98 << 29.0 << 0.0181 << 13.0 << 0.0196 << 1.5 << 0.134 << 1.0;
+    QTest::newRow("Z 18.9 at 8.99 keV: Cu row already above") << 8.99 << 29.0 << 0.00243 << 13.0 << 0.0196 << 1.5
+                                                              << 1.0 << 1.0;
+    // Z 66 (edge 54 keV) above its edge at 88 keV, the Pb row still below its own.
+    QTest::newRow("Z 66 at 88 keV: Pb row moved across its edge")
+        << 88.0 << 82.0 << 0.37 << 50.0 << 0.297 << 1.0 << 0.248 << 1.0;
+    QTest::newRow("Z 66 at 88.01 keV: Pb row already above")
+        << 88.01 << 82.0 << 0.0917 << 50.0 << 0.297 << 1.0 << 1.0 << 1.0;
+    // Z 87 (edge 98 keV) below its edge, the Pb row above its own.
+    QTest::newRow("Z 87 at 88.01 keV: Pb row moved back below its edge")
+        << 88.01 << 92.0 << 0.267 << 82.0 << 0.0917 << 1.0 << 1.0 << 0.248;
+    QTest::newRow("Z 87 at 88 keV: Pb row already below")
+        << 88.0 << 92.0 << 0.267 << 82.0 << 0.37 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("Z 87 at 115.6 keV: U row moved across its edge")
+        << 115.6 << 92.0 << 0.521 << 82.0 << 0.18 << 1.0 << 0.274 << 1.0;
+    QTest::newRow("Z 87 at 200 keV: no edge in play")
+        << 200.0 << 92.0 << 0.538 << 82.0 << 0.697 << 1.0 << 1.0 << 1.0;
+    // Z 61.8 (edge 45 keV) below its edge at 29.21 keV, the Sn row above its own.
+    QTest::newRow("Z 61.8 at 29.21 keV: Sn row moved back")
+        << 29.21 << 82.0 << 0.0214 << 50.0 << 0.0158 << 1.5 << 1.0 << 0.176;
 }
 
+// Halfway in the weight, ln D is halfway between the two rows' (edge-corrected)
+// logarithms: D is the geometric mean sqrt(fu Hu x Hl / fl).
 void AttenuationTest::zInterpolation()
 {
-    QFETCH(double, Z);
     QFETCH(double, keV);
     QFETCH(double, zu);
     QFETCH(double, hu);
@@ -363,12 +365,12 @@ void AttenuationTest::zInterpolation()
     QFETCH(double, s);
     QFETCH(double, fu);
     QFETCH(double, fl);
-    const double q = std::pow((zu - Z) / (zu - zl), s);
-    const double expected = std::pow(fu * hu, 1.0 - q) * std::pow(hl / fl, q);
+    const double Z = zu - (zu - zl) * std::pow(0.5, 1.0 / s);
+    const double expected = std::sqrt(fu * hu * hl / fl);
     const auto r = alone(Z, keV);
     QVERIFY(!r.error);
     QVERIFY2(std::abs(r.halfThicknessGcm2 / expected - 1.0) < 1e-12,
-             qPrintable(QString::asprintf("%.17g against %.17g", r.halfThicknessGcm2, expected)));
+             qPrintable(QString::asprintf("Z %.4g: %.17g against %.17g", Z, r.halfThicknessGcm2, expected)));
     // Components beyond N are not read, whatever they hold.
     const auto same = physics::attenuation(1, {Z, 0, 500}, {1, 1, 1}, keV, 1.0, 1.0);
     QCOMPARE(same.halfThicknessGcm2, r.halfThicknessGcm2);

@@ -133,14 +133,17 @@ void BetaSpectraTest::binsHeldToTheirBounds_data()
     QTest::addColumn<int>("bins");
     QTest::addColumn<double>("sameAsZ"); // the spectrum equals that of this Z, as typed
     QTest::addColumn<double>("sameAsEmax");
-    QTest::newRow("0 bins: one") << 50.0 << 5000.0 << 0 << 1 << 50.0 << 5000.0;
-    QTest::newRow("-3 bins: one") << 50.0 << 5000.0 << -3 << 1 << 50.0 << 5000.0;
-    QTest::newRow("200 bins") << 50.0 << 5000.0 << 200 << 200 << 50.0 << 5000.0;
-    QTest::newRow("1000 bins: 200") << 50.0 << 5000.0 << 1000 << 200 << 50.0 << 5000.0;
-    QTest::newRow("INT_MAX bins: 200") << 50.0 << 5000.0 << INT_MAX << 200 << 50.0 << 5000.0;
-    QTest::newRow("Z 0 is Z 1") << 0.0 << 1000.0 << 4 << 4 << 1.0 << 1000.0;
-    QTest::newRow("Z -20 is Z 1") << -20.0 << 1000.0 << 4 << 4 << 1.0 << 1000.0;
-    QTest::newRow("Emax -5 is 1e-10 keV") << 50.0 << -5.0 << 3 << 3 << 50.0 << 1e-10;
+    QTest::addColumn<double>("total"); // the counts summed, both spectra
+    QTest::newRow("0 bins: one") << 50.0 << 5000.0 << 0 << 1 << 50.0 << 5000.0 << 10000.0;
+    QTest::newRow("-3 bins: one") << 50.0 << 5000.0 << -3 << 1 << 50.0 << 5000.0 << 10000.0;
+    QTest::newRow("200 bins") << 50.0 << 5000.0 << 200 << 200 << 50.0 << 5000.0 << 10000.0;
+    QTest::newRow("1000 bins: 200") << 50.0 << 5000.0 << 1000 << 200 << 50.0 << 5000.0 << 10000.0;
+    QTest::newRow("INT_MAX bins: 200") << 50.0 << 5000.0 << INT_MAX << 200 << 50.0 << 5000.0 << 10000.0;
+    QTest::newRow("Z 0 is Z 1") << 0.0 << 1000.0 << 4 << 4 << 1.0 << 1000.0 << 10000.0;
+    QTest::newRow("Z -20 is Z 1") << -20.0 << 1000.0 << 4 << 4 << 1.0 << 1000.0 << 10000.0;
+    // At 1e-10 keV the Fermi fits underflow to 0 (ln 0 in the interpolation): the
+    // counts have no value and neither has their sum.
+    QTest::newRow("Emax -5 is 1e-10 keV: no counts") << 50.0 << -5.0 << 3 << 3 << 50.0 << 1e-10 << qQNaN();
 }
 
 // The bin count is held to 1..200, Z raised to 1 and Emax to 1e-10 keV, on both spectra.
@@ -152,6 +155,7 @@ void BetaSpectraTest::binsHeldToTheirBounds()
     QFETCH(int, bins);
     QFETCH(double, sameAsZ);
     QFETCH(double, sameAsEmax);
+    QFETCH(double, total);
     for (bool positron : {false, true}) {
         const auto spectrum = positron ? &physics::positronSpectrum : &physics::negatronSpectrum;
         const auto s = spectrum(Z, Emax, typedBins);
@@ -163,8 +167,10 @@ void BetaSpectraTest::binsHeldToTheirBounds()
         double sum = 0.0;
         for (int i = 0; i < s.channelCount; ++i)
             sum += s.channels[static_cast<std::size_t>(i)].counts;
-        if (std::isfinite(sum))
-            QVERIFY(std::fabs(sum - 10000.0) < 1e-6);
+        if (std::isnan(total))
+            QVERIFY2(std::isnan(sum), qPrintable(QString::number(sum, 'g', 17)));
+        else
+            QVERIFY2(std::fabs(sum - total) < 1e-6, qPrintable(QString::number(sum, 'g', 17)));
     }
 }
 
@@ -301,8 +307,10 @@ void BetaSpectraTest::kurieValueFromTheTable_data()
     QTest::newRow("momentum Z 110 along 90-100") << KurieSpectrum::ElectronMomentum << 110 << 5000.0 << 6 << 2.0;
 }
 
-// Against an evaluation of its own: F of the two rows around Z, weighted
-// linearly in F, and the Kurie value written out for the spectrum's form.
+// K is 10000 sqrt(N / (phase space x F)) with F linear in Z between two rows,
+// so at one energy 1/K^2 is linear in Z between the rows' own Kurie values, the
+// rows' Kurie values stand as the square roots of their F (each row's F summed
+// here from the table, powers of ln E upwards), and K grows as the root of N.
 void BetaSpectraTest::kurieValueFromTheTable()
 {
     QFETCH(KurieSpectrum, spectrum);
@@ -310,14 +318,17 @@ void BetaSpectraTest::kurieValueFromTheTable()
     QFETCH(double, E);
     QFETCH(int, lowerRow);
     QFETCH(double, weight);
-    const double f = (1.0 - weight) * rowFermi(lowerRow, E) + weight * rowFermi(lowerRow + 1, E);
     const double N = 321.0;
-    const double p2 = E * E + 1022.0 * E;
-    const double expected = spectrum == KurieSpectrum::ElectronMomentum
-                                ? 10000.0 * std::sqrt(N / (f * p2))
-                                : 10000.0 * std::sqrt(N / (f * std::sqrt(p2) * (E + 511.0)));
+    const auto zOf = [](int row) { return static_cast<int>(physics::FermiCoefficients[static_cast<std::size_t>(row)][0]); };
     const double k = physics::kurieValue(spectrum, Z, E, N);
-    QVERIFY2(std::fabs(k / expected - 1.0) < 1e-11, qPrintable(QString::number(k, 'g', 17)));
+    const double kLower = physics::kurieValue(spectrum, zOf(lowerRow), E, N);
+    const double kUpper = physics::kurieValue(spectrum, zOf(lowerRow + 1), E, N);
+    QCOMPARE(static_cast<double>(zOf(lowerRow)) + weight * (zOf(lowerRow + 1) - zOf(lowerRow)), static_cast<double>(Z));
+    const double inverseSquare = (1.0 - weight) / (kLower * kLower) + weight / (kUpper * kUpper);
+    QVERIFY2(std::fabs(k * k * inverseSquare - 1.0) < 1e-11, qPrintable(QString::number(k, 'g', 17)));
+    const double rowRatio = std::sqrt(rowFermi(lowerRow + 1, E) / rowFermi(lowerRow, E));
+    QVERIFY2(std::fabs(kLower / kUpper / rowRatio - 1.0) < 1e-11, qPrintable(QString::number(kLower / kUpper, 'g', 17)));
+    QVERIFY(std::fabs(physics::kurieValue(spectrum, Z, E, 4.0 * N) / k - 2.0) < 1e-12);
 }
 
 void BetaSpectraTest::kurieZ_data()

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cmath>
+
 using physics::FitScale;
 
 namespace {
@@ -27,6 +29,7 @@ class CurveFitTest : public QObject
 private slots:
     void fit_data();
     void fit();
+    void positiveArguments_data();
     void positiveArguments();
 };
 
@@ -83,15 +86,38 @@ void CurveFitTest::fit()
     }
 }
 
+void CurveFitTest::positiveArguments_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<std::vector<double>>("x");
+    QTest::addColumn<std::vector<double>>("y");
+    QTest::addColumn<bool>("positive");
+    using V = std::vector<double>;
+    const V good{1, 2, 3};
+    const V zeroLast{1, 2, 0};
+    const V negativeMiddle{1, -2, 3};
+    // Each log scale checks exactly its own column: a bad X alone, a bad Y alone.
+    QTest::newRow("linear: both bad, nothing checked") << 1 << zeroLast << negativeMiddle << true;
+    QTest::newRow("log X: both good") << 2 << good << good << true;
+    QTest::newRow("log X: X 0") << 2 << zeroLast << good << false;
+    QTest::newRow("log X: Y negative is allowed") << 2 << good << negativeMiddle << true;
+    QTest::newRow("log-log: both good") << 3 << good << good << true;
+    QTest::newRow("log-log: X 0 alone") << 3 << zeroLast << good << false;
+    QTest::newRow("log-log: Y negative alone") << 3 << good << negativeMiddle << false;
+    QTest::newRow("log-log: Y 0 alone") << 3 << V{1, 2} << V{1, 0} << false;
+    QTest::newRow("log Y: both good") << 4 << good << good << true;
+    QTest::newRow("log Y: X 0 is allowed") << 4 << zeroLast << good << true;
+    QTest::newRow("log Y: Y negative") << 4 << good << negativeMiddle << false;
+    QTest::newRow("log X: a tiny positive X") << 2 << V{1e-300} << V{-1} << true;
+    QTest::newRow("log Y: NaN Y is not positive") << 4 << V{1} << V{std::nan("")} << false;
+}
+
 void CurveFitTest::positiveArguments()
 {
-    const std::vector<double> x{1, 2, 0};
-    const std::vector<double> y{1, -2, 3};
-    QVERIFY(physics::fitArgumentsPositive(FitScale::Linear, x, y));
-    QVERIFY(!physics::fitArgumentsPositive(FitScale::LogX, x, y));
-    QVERIFY(!physics::fitArgumentsPositive(FitScale::LogY, x, y));
-    QVERIFY(physics::fitArgumentsPositive(FitScale::LogLog, {1, 2}, {1, 2}));
-    QVERIFY(!physics::fitArgumentsPositive(FitScale::LogLog, {1, 2}, {1, 0}));
+    QFETCH(int, scale);
+    QFETCH(std::vector<double>, x);
+    QFETCH(std::vector<double>, y);
+    QTEST(physics::fitArgumentsPositive(static_cast<FitScale>(scale), x, y), "positive");
 }
 
 QTEST_GUILESS_MAIN(CurveFitTest)

@@ -158,6 +158,11 @@ void DopplerTest::thermalWidth_data()
     QTest::newRow("defaults") << 100.0 << 30.0 << 1000.0 << "1.247";
     QTest::newRow("A 1, 0 C, 100 keV") << 1.0 << 0.0 << 100.0 << "1.184";
     QTest::newRow("A 238, 1000 C, 500 keV") << 238.0 << 1000.0 << 500.0 << "0.828";
+    // Light and hot, the width has five digits: FWHM = 2 E sqrt(2 ln 2 kT / Mc^2) with
+    // k = 8.617333e-11 MeV/K and Mc^2 = 931.494 MeV (CODATA 2018) gives 25.55606 and
+    // 11.83736 eV, within 1e-5 of the page's rounded 2k and mass unit.
+    QTest::newRow("A 1, 1000 C, 1000 keV") << 1.0 << 1000.0 << 1000.0 << "25.556";
+    QTest::newRow("A 1, 0 C, 1000 keV") << 1.0 << 0.0 << 1000.0 << "11.837";
     QTest::newRow("absolute zero") << 100.0 << -273.15 << 1000.0 << "0.000";
     QTest::newRow("mass number 0") << 0.0 << 30.0 << 1000.0 << "nan";
     QTest::newRow("below absolute zero") << 100.0 << -300.0 << 1000.0 << "nan";

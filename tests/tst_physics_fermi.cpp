@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using physics::FermiInterpolation;
@@ -14,17 +15,6 @@ namespace {
 QString g4(double v)
 {
     return QString::asprintf("%.4g", v);
-}
-
-// Kurie value 10000 sqrt(N / (p W F)) of a channel of an energy spectrum and
-// 10000 sqrt(N / (F p^2)) of a momentum spectrum (p, W in keV), with F linear in Z.
-double kurie(FermiKind kind, int z, double energyKeV, double counts, bool momentumSpectrum)
-{
-    const double f = physics::FermiFromTable(kind, z, energyKeV, FermiInterpolation::LinearF);
-    const double p2 = energyKeV * energyKeV + 1022.0 * energyKeV;
-    if (momentumSpectrum)
-        return 10000.0 * std::sqrt(counts / (f * p2));
-    return 10000.0 * std::sqrt(counts / ((std::sqrt(p2) * (energyKeV + 511.0)) * f));
 }
 
 // The non-relativistic point-charge (Sommerfeld) factor 2 pi eta / (1 - exp(-+2 pi eta)).
@@ -47,8 +37,8 @@ private slots:
     void tabulatedZIsTheRow_data();
     void tabulatedZIsTheRow();
     void logInterpolationBelowLinear();
-    void kurieValues_data();
-    void kurieValues();
+    void interpolationIsStraightInZ_data();
+    void interpolationIsStraightInZ();
     void pointNucleus_data();
     void pointNucleus();
     void lowZIsTheSommerfeldFactor_data();
@@ -155,45 +145,60 @@ void FermiTest::logInterpolationBelowLinear()
     }
 }
 
-void FermiTest::kurieValues_data()
+void FermiTest::interpolationIsStraightInZ_data()
 {
     QTest::addColumn<int>("kind"); // 0 electrons, 1 positrons
-    QTest::addColumn<bool>("momentum");
-    QTest::addColumn<int>("Z");
+    QTest::addColumn<double>("lower"); // the pair of table rows, by Z
+    QTest::addColumn<double>("upper");
     QTest::addColumn<double>("E");
-    QTest::addColumn<double>("N");
-    QTest::addColumn<QString>("K"); // "%.4g"
-    QTest::newRow("beta- Z 9 channel 1") << 0 << false << 9 << 0.5 << 1.0 << "27.94";
-    QTest::newRow("beta- Z 9 channel 2") << 0 << false << 9 << 1.5 << 2.0 << "41.25";
-    QTest::newRow("beta- Z 9 channel 3") << 0 << false << 9 << 2.5 << 3.0 << "50.6";
-    QTest::newRow("beta- Z 9 channel 10") << 0 << false << 9 << 9.5 << 10.0 << "86.78";
-    QTest::newRow("beta+ Z 15 channel 1") << 1 << false << 15 << 0.5 << 1.0 << "1616";
-    QTest::newRow("beta+ Z 15 channel 2") << 1 << false << 15 << 1.5 << 2.0 << "718.2";
-    QTest::newRow("beta+ Z 15 channel 3") << 1 << false << 15 << 2.5 << 3.0 << "557";
-    QTest::newRow("beta+ Z 15 channel 10") << 1 << false << 15 << 9.5 << 10.0 << "361.7";
-    QTest::newRow("beta- Z 40 1006 keV") << 0 << false << 40 << 1006.0 << 1000.0 << "110.8";
-    QTest::newRow("beta+ Z 40 1006 keV") << 1 << false << 40 << 1006.0 << 1000.0 << "299";
-    QTest::newRow("momentum Z 40 1006 keV") << 0 << true << 40 << 1006.0 << 1000.0 << "114.2";
-    QTest::newRow("beta- Z 40 2500 keV") << 0 << false << 40 << 2500.0 << 1000.0 << "57.9";
-    QTest::newRow("beta+ Z 40 2500 keV") << 1 << false << 40 << 2500.0 << 1000.0 << "146.3";
-    QTest::newRow("momentum Z 40 2500 keV") << 0 << true << 40 << 2500.0 << 1000.0 << "58.33";
-    QTest::newRow("beta- 2000 keV: lower set") << 0 << false << 40 << 2000.0 << 1000.0 << "68.58";
-    QTest::newRow("beta- 2000.0001 keV: upper set") << 0 << false << 40 << 2000.0001 << 1000.0 << "68.81";
-    QTest::newRow("beta- Z 120 extends 90-100 in F") << 0 << false << 120 << 1006.0 << 1000.0 << "21.52";
-    QTest::newRow("beta+ Z 120 extends 90-100 in F") << 1 << false << 120 << 1006.0 << 1000.0 << "276";
-    QTest::newRow("momentum Z 120") << 0 << true << 120 << 1006.0 << 1000.0 << "22.18";
+    QTest::newRow("beta- 1-10 at 0.5 keV") << 0 << 1.0 << 10.0 << 0.5;
+    QTest::newRow("beta- 10-20 at 1006 keV") << 0 << 10.0 << 20.0 << 1006.0;
+    QTest::newRow("beta- 30-50 at 2000 keV") << 0 << 30.0 << 50.0 << 2000.0;
+    QTest::newRow("beta- 50-70 at 2500 keV") << 0 << 50.0 << 70.0 << 2500.0;
+    QTest::newRow("beta- 90-100 at 1006 keV") << 0 << 90.0 << 100.0 << 1006.0;
+    QTest::newRow("beta+ 10-20 at 2.5 keV") << 1 << 10.0 << 20.0 << 2.5;
+    QTest::newRow("beta+ 20-30 at 700 keV") << 1 << 20.0 << 30.0 << 700.0;
+    QTest::newRow("beta+ 70-90 at 5000 keV") << 1 << 70.0 << 90.0 << 5000.0;
+    QTest::newRow("beta+ 90-100 at 1006 keV") << 1 << 90.0 << 100.0 << 1006.0;
 }
 
-// The evaluation linear in F, as a Kurie plot uses it.
-void FermiTest::kurieValues()
+// Between two table rows F (LinearF) or ln F (LogF) changes by the same step
+// from one integer Z to the next, and meets both rows at their own Z; the line
+// of 1-10 continues below Z 1 and that of 90-100 above Z 100.
+void FermiTest::interpolationIsStraightInZ()
 {
     QFETCH(int, kind);
-    QFETCH(bool, momentum);
-    QFETCH(int, Z);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
     QFETCH(double, E);
-    QFETCH(double, N);
-    const double k = kurie(kind == 0 ? FermiKind::Electron : FermiKind::Positron, Z, E, N, momentum);
-    QTEST(g4(k), "K");
+    const FermiKind k = kind == 0 ? FermiKind::Electron : FermiKind::Positron;
+    // Both interpolations meet the rows (tabulatedZIsTheRow checks the rows themselves).
+    const double atLower = physics::FermiFromTable(k, lower, E, FermiInterpolation::LogF);
+    const double atUpper = physics::FermiFromTable(k, upper, E, FermiInterpolation::LogF);
+    QVERIFY(atLower > 0.0 && atUpper > 0.0);
+    for (auto how : {FermiInterpolation::LinearF, FermiInterpolation::LogF}) {
+        const auto value = [&](double z) {
+            const double f = physics::FermiFromTable(k, z, E, how);
+            return how == FermiInterpolation::LogF ? std::log(f) : f;
+        };
+        const double first = value(lower);
+        const double last = value(upper);
+        const double step = (last - first) / (upper - lower);
+        const double scale = std::max(std::fabs(first), std::fabs(last));
+        QVERIFY(std::fabs(first - (how == FermiInterpolation::LogF ? std::log(atLower) : atLower)) <= 1e-12 * scale);
+        QVERIFY(std::fabs(last - (how == FermiInterpolation::LogF ? std::log(atUpper) : atUpper)) <= 1e-12 * scale);
+        double previous = first;
+        for (double z = lower + 1.0; z <= upper; z += 1.0) {
+            const double v = value(z);
+            QVERIFY2(std::fabs(v - previous - step) <= 1e-10 * scale,
+                     qPrintable(QString("Z %1: step %2, expected %3").arg(z).arg(v - previous).arg(step)));
+            previous = v;
+        }
+        if (lower == 1.0)
+            QVERIFY(std::fabs(value(0.5) - (first - 0.5 * step)) <= 1e-10 * scale);
+        if (upper == 100.0)
+            QVERIFY(std::fabs(value(120.0) - (last + 20.0 * step)) <= 1e-10 * scale);
+    }
 }
 
 void FermiTest::pointNucleus_data()

@@ -11,6 +11,8 @@
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
+// e^2 / 4 pi epsilon0 = alpha hbar c of CODATA 2018: 197.3269804 / 137.035999084 MeV fm.
+constexpr double ElementaryChargeSquaredMeVFm = 197.3269804 / 137.035999084;
 
 // Rutherford scattering in the centre-of-mass frame, carried to the laboratory:
 // sigma_cm = (Z1 Z2 e^2 / 4 E_cm)^2 / sin^4(theta/2) with E_cm = E M2 / (M1 + M2),
@@ -21,7 +23,7 @@ double rutherfordFromCentreOfMass(double Z1, double M1, double E, double Z2, dou
     const double r = M1 / M2;
     const double theta = phi + std::asin(r * std::sin(phi));
     const double eCm = E * M2 / (M1 + M2);
-    const double a = Z1 * Z2 * 1.44 / (4 * eCm); // fm, e^2 = 1.44 MeV fm
+    const double a = Z1 * Z2 * ElementaryChargeSquaredMeVFm / (4 * eCm); // fm
     const double sinHalf = std::sin(theta / 2);
     const double sigmaCm = a * a / std::pow(sinHalf, 4) * 10; // mb/sr: 1 fm^2 = 10 mb
     const double c = std::cos(theta);
@@ -113,10 +115,12 @@ void GeometryTest::rutherfordAgainstCentreOfMass()
     const double r = M1 / M2;
     for (double phi : {20.0, 45.0, 60.0, 90.0, 120.0, 150.0, 175.0}) {
         const double page = physics::rutherfordMbPerSr(Z1, M1, E, Z2, M2, phi);
-        // The same half angle in radians as the page takes, 57.296 degrees to the radian.
-        const double exact = rutherfordFromCentreOfMass(Z1, M1, E, Z2, M2, phi / 57.296);
-        const double firstTerm = 1.296 * std::pow(Z1 * Z2 / E, 2) / std::pow(std::sin(phi / 2 / 57.296), 4);
-        QVERIFY2(std::fabs(page - exact) < 2 * std::pow(r, 4) * firstTerm,
+        const double exact = rutherfordFromCentreOfMass(Z1, M1, E, Z2, M2, phi * Pi / 180.0);
+        const double firstTerm = std::pow(ElementaryChargeSquaredMeVFm / 4.0, 2) * 10.0 * std::pow(Z1 * Z2 / E, 2)
+                                 / std::pow(std::sin(phi * Pi / 360.0), 4);
+        // The page's 1.44 MeV fm and 57.296 degrees to the radian differ from these
+        // by less than 1e-4 of the result.
+        QVERIFY2(std::fabs(page - exact) < 2 * std::pow(r, 4) * firstTerm + 1e-4 * exact,
                  qPrintable(QStringLiteral("%1 degr: %2 against %3").arg(phi).arg(page).arg(exact)));
     }
 }

@@ -131,13 +131,23 @@ void IrradiationTest::compound()
 
 void IrradiationTest::compoundSpeedIsMomentumOverEnergy()
 {
-    // V = pc^2 / (E + (M1 + M2) c^2): the projectile's momentum shared by the whole system.
+    // The compound nucleus moves with the centre of mass: its Lorentz factor is the
+    // total energy over the invariant mass, gamma = (E + (M1 + M2) u) / sqrt(s), beta
+    // from gamma. Constants of CODATA 2018 (u = 931.49410242 MeV, c = 29.9792458
+    // cm/ns), against the page's 931.4934 and 29.97925: a few parts in 1e7.
+    constexpr double u = 931.49410242;
+    constexpr double c = 29.9792458;
     for (double e : {1.0, 200.0, 5000.0}) {
         for (double m1 : {1.0, 40.0}) {
+            const double total = e + (m1 + 150.0) * u;
+            const double momentumSquared = e * e + 2.0 * e * m1 * u;
+            const double invariantMass = std::sqrt(total * total - momentumSquared);
+            const double gamma = total / invariantMass;
+            const double expected = std::sqrt(1.0 - 1.0 / (gamma * gamma)) * c;
             const auto r = physics::compoundNucleus(m1, 150.0, e, true, -50.0, 0.0);
-            const double pc = std::sqrt(e * e + 2.0 * e * m1 * 931.4934);
-            const double expected = pc / (e + (m1 + 150.0) * 931.4934) * 29.97925;
-            QVERIFY(std::fabs(r.speedCmPerNs - expected) < 1e-12 * expected);
+            QVERIFY2(std::fabs(r.speedCmPerNs / expected - 1.0) < 3e-6,
+                     qPrintable(QString("%1 MeV, M1 %2: %3 against %4").arg(e).arg(m1).arg(r.speedCmPerNs, 0, 'g', 12)
+                                    .arg(expected, 0, 'g', 12)));
         }
     }
 }

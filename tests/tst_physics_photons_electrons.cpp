@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTest>
 
+#include <cmath>
+
 using physics::ElectronUnit;
 
 class PhotonsElectronsTest : public QObject
@@ -16,6 +18,8 @@ private slots:
     void compton();
     void electronUnits_data();
     void electronUnits();
+    void everyUnitAsTheInput_data();
+    void everyUnitAsTheInput();
 };
 
 static QString f3(double v)
@@ -84,6 +88,48 @@ void PhotonsElectronsTest::electronUnits()
     texts.removeAt(unit);
     expected.removeAt(unit);
     QCOMPARE(texts, expected);
+}
+
+void PhotonsElectronsTest::everyUnitAsTheInput_data()
+{
+    // Kinetic energies from the definitions, with mc^2 = 510.998902 keV (CODATA 1998)
+    // and c = 299792458 m/s: T = sqrt(p^2 + m^2) - m for a momentum, (gamma - 1) m for
+    // a speed. The page's own factors (299.79 keV per T mm, 1.7045 and 3.33564 T mm
+    // per mc and per MeV/c) are rounded to a few parts in 1e5; the tolerance says so.
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("keV");
+    QTest::addColumn<double>("tolerance"); // relative, on the energy and on the value read back
+    constexpr double m = 510.998902;
+    const auto fromMomentum = [m](double pc) { return std::sqrt(pc * pc + m * m) - m; };
+    const auto fromBeta = [m](double beta) { return (1.0 / std::sqrt(1.0 - beta * beta) - 1.0) * m; };
+    QTest::newRow("keV 100") << 0 << 100.0 << 100.0 << 1e-12;
+    QTest::newRow("MeV 0.1") << 1 << 0.1 << 100.0 << 1e-12;
+    QTest::newRow("mc^2 1") << 2 << 1.0 << m << 1e-12;
+    QTest::newRow("mc^2 3") << 2 << 3.0 << 3.0 * m << 1e-12;
+    QTest::newRow("T mm 1: 299.792458 keV/c") << 3 << 1.0 << fromMomentum(299.792458) << 5e-5;
+    QTest::newRow("Gauss cm 1000") << 4 << 1000.0 << fromMomentum(299.792458) << 5e-5;
+    QTest::newRow("mc 1") << 5 << 1.0 << fromMomentum(m) << 5e-5;
+    QTest::newRow("MeV/c 1") << 6 << 1.0 << fromMomentum(1000.0) << 5e-5;
+    QTest::newRow("MeV/c 0.1") << 6 << 0.1 << fromMomentum(100.0) << 5e-5;
+    QTest::newRow("m/s 1e8") << 7 << 1e8 << fromBeta(1e8 / 299792458.0) << 1e-12;
+    QTest::newRow("cm/ns 20") << 8 << 20.0 << fromBeta(20.0 / 29.9792458) << 1e-12;
+    QTest::newRow("beta 0.5") << 9 << 0.5 << fromBeta(0.5) << 1e-12;
+}
+
+// Each unit as the input: the energy it stands for, and the same value in its
+// own unit when converted back.
+void PhotonsElectronsTest::everyUnitAsTheInput()
+{
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    QFETCH(double, keV);
+    QFETCH(double, tolerance);
+    const auto values = physics::convertElectron(static_cast<ElectronUnit>(unit), value);
+    QVERIFY2(std::fabs(values[0] / keV - 1.0) < tolerance,
+             qPrintable(QString("%1 keV against %2").arg(values[0], 0, 'g', 12).arg(keV, 0, 'g', 12)));
+    const double back = values[static_cast<std::size_t>(unit)];
+    QVERIFY2(std::fabs(back / value - 1.0) < 2.0 * tolerance + 1e-12, qPrintable(QString::number(back, 'g', 12)));
 }
 
 QTEST_GUILESS_MAIN(PhotonsElectronsTest)

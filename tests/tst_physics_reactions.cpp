@@ -76,20 +76,24 @@ void ReactionsTest::qValue_data()
     QTest::addColumn<double>("m2");
     QTest::addColumn<double>("m3");
     QTest::addColumn<double>("m5");
+    QTest::addColumn<double>("m6");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("exitParticles");
     QTest::addColumn<QString>("q"); // "%.4f"
-    // 100Mo(16O, 12C)104Ru; M4 103.905424, M6 0 throughout.
-    QTest::newRow("defaults") << 99.907477 << 15.994915 << 12.0 << 0.0 << 2 << 2 << "-2.8243";
-    QTest::newRow("n 1: only M3") << 99.907477 << 15.994915 << 12.0 << 0.0 << 1 << 1 << "96784.4561";
-    QTest::newRow("n 3, M5 0") << 99.907477 << 15.994915 << 12.0 << 0.0 << 3 << 3 << "-2.8243";
-    QTest::newRow("n 4, M5 and M6 0") << 99.907477 << 15.994915 << 12.0 << 0.0 << 4 << 4 << "-2.8243";
-    QTest::newRow("n 0 counts as 1") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0 << 1 << "96784.4561";
-    QTest::newRow("n -3 counts as 1") << 99.907477 << 15.994915 << 12.0 << 0.0 << -3 << 1 << "96784.4561";
-    QTest::newRow("n 9 counts as 4") << 99.907477 << 15.994915 << 12.0 << 1.0 << 9 << 4 << "-934.3183";
-    QTest::newRow("M3 0 (empty)") << 99.907477 << 15.994915 << 0.0 << 0.0 << 2 << 2 << "11175.1039";
-    QTest::newRow("M5 1, n 3") << 99.907477 << 15.994915 << 12.0 << 1.0 << 3 << 3 << "-934.3183";
-    QTest::newRow("M5 1 hidden, n 2") << 99.907477 << 15.994915 << 12.0 << 1.0 << 2 << 2 << "-2.8243";
+    // 100Mo(16O, 12C)104Ru; M4 103.905424.
+    QTest::newRow("defaults") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << 2 << 2 << "-2.8243";
+    QTest::newRow("n 1: only M3") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << 1 << 1 << "96784.4561";
+    QTest::newRow("n 3, M5 0") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << 3 << 3 << "-2.8243";
+    QTest::newRow("n 4, M5 and M6 0") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << 4 << 4 << "-2.8243";
+    QTest::newRow("n 0 counts as 1") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << 0 << 1 << "96784.4561";
+    QTest::newRow("n -3 counts as 1") << 99.907477 << 15.994915 << 12.0 << 0.0 << 0.0 << -3 << 1 << "96784.4561";
+    QTest::newRow("n 9 counts as 4") << 99.907477 << 15.994915 << 12.0 << 1.0 << 0.0 << 9 << 4 << "-934.3183";
+    QTest::newRow("M3 0 (empty)") << 99.907477 << 15.994915 << 0.0 << 0.0 << 0.0 << 2 << 2 << "11175.1039";
+    QTest::newRow("M5 1, n 3") << 99.907477 << 15.994915 << 12.0 << 1.0 << 0.0 << 3 << 3 << "-934.3183";
+    // The fourth exit mass counts like the third: M6 1 gives what M5 1 gave.
+    QTest::newRow("M6 1, n 4") << 99.907477 << 15.994915 << 12.0 << 0.0 << 1.0 << 4 << 4 << "-934.3183";
+    QTest::newRow("M6 1 hidden, n 3") << 99.907477 << 15.994915 << 12.0 << 0.0 << 1.0 << 3 << 3 << "-2.8243";
+    QTest::newRow("M5 1 hidden, n 2") << 99.907477 << 15.994915 << 12.0 << 1.0 << 0.0 << 2 << 2 << "-2.8243";
 }
 
 void ReactionsTest::qValue()
@@ -98,8 +102,9 @@ void ReactionsTest::qValue()
     QFETCH(double, m2);
     QFETCH(double, m3);
     QFETCH(double, m5);
+    QFETCH(double, m6);
     QFETCH(int, n);
-    const auto r = physics::qValue(m1, m2, {m3, 103.905424, m5, 0.0}, n);
+    const auto r = physics::qValue(m1, m2, {m3, 103.905424, m5, m6}, n);
     QTEST(r.exitParticles, "exitParticles");
     QTEST(QString::asprintf("%.4f", r.qMeV), "q");
 

@@ -68,26 +68,37 @@ void SpeedsTest::electron()
 
 void SpeedsTest::electronKinematics()
 {
-    // beta^2 = 1 - 1/gamma^2 with gamma = 1 + E/mc^2; B rho = pc / c, v = beta c.
+    // beta from the Lorentz factor, beta^2 = 1 - 1/gamma^2 with gamma = 1 + E/mc^2;
+    // B rho = p / e, in T mm pc[keV] / 299.792458; v = beta c. mc^2 of CODATA 2018,
+    // 510.99895 keV, against the page's 510.998902: 1 part in 1e7.
+    constexpr double restKeV = 510.99895;
+    constexpr double lightMmPerNs = 299.792458;
     for (double e : {1.0, 100.0, 511.0, 4000.0, 1e5}) {
         const auto r = physics::electronSpeedAndRange(e, 32.0);
-        const double gamma = 1.0 + e / 510.998902;
-        QVERIFY(std::fabs(r.beta * r.beta - (1.0 - 1.0 / (gamma * gamma))) < 1e-12);
-        const double pc = 510.998902 * std::sqrt(gamma * gamma - 1.0);
-        QVERIFY(std::fabs(r.rigidityTmm - pc / 299.792458) < 1e-10 * r.rigidityTmm);
-        QVERIFY(std::fabs(r.velocityCmPerNs - r.beta * 29.9792458) < 1e-12);
+        const double gamma = 1.0 + e / restKeV;
+        const double beta = std::sqrt(1.0 - 1.0 / (gamma * gamma));
+        QVERIFY2(std::fabs(r.beta / beta - 1.0) < 1e-6, qPrintable(QString::number(r.beta, 'g', 17)));
+        const double pc = restKeV * std::sqrt(gamma * gamma - 1.0);
+        QVERIFY(std::fabs(r.rigidityTmm / (pc / lightMmPerNs) - 1.0) < 1e-6);
+        QVERIFY(std::fabs(r.velocityCmPerNs / (beta * lightMmPerNs / 10.0) - 1.0) < 1e-6);
     }
 }
 
 void SpeedsTest::rangeLinearInZ()
 {
-    // From Z = 7 on, R(ex) runs linearly in Z through aluminium and lead, and R(99)/R(ex) = 1.13 + 0.0058 Z.
+    // From Z = 7 on, R(ex) runs linearly in Z through aluminium and lead, and so
+    // does R(99)/R(ex): equal steps in Z give equal steps in both (the rows of
+    // electron() fix the ends).
     for (double e : {100.0, 4000.0}) {
-        const double al = physics::electronSpeedAndRange(e, 13.0).extrapolatedRangeMgCm2;
-        const double pb = physics::electronSpeedAndRange(e, 82.0).extrapolatedRangeMgCm2;
-        const auto mid = physics::electronSpeedAndRange(e, 47.5);
+        const auto at = [e](double z) { return physics::electronSpeedAndRange(e, z); };
+        const double al = at(13.0).extrapolatedRangeMgCm2;
+        const double pb = at(82.0).extrapolatedRangeMgCm2;
+        const auto mid = at(47.5);
         QVERIFY(std::fabs(mid.extrapolatedRangeMgCm2 - (al + pb) / 2.0) < 1e-12 * al);
-        QVERIFY(std::fabs(mid.range99MgCm2 / mid.extrapolatedRangeMgCm2 - (1.13 + 0.0058 * 47.5)) < 1e-12);
+        const auto ratio = [&](double z) { return at(z).range99MgCm2 / at(z).extrapolatedRangeMgCm2; };
+        QVERIFY(std::fabs(ratio(47.5) - (ratio(13.0) + ratio(82.0)) / 2.0) < 1e-12);
+        // The low-Z factor multiplies both ranges alike.
+        QVERIFY(std::fabs((ratio(6.0) - ratio(2.0)) / 4.0 - (ratio(82.0) - ratio(13.0)) / 69.0) < 1e-12);
     }
 }
 
@@ -134,12 +145,14 @@ void SpeedsTest::ion()
 
 void SpeedsTest::ionKinematics()
 {
-    // beta^2 = 1 - 1/gamma^2 with gamma = 1 + E / (A 931.494013 MeV).
+    // beta from the Lorentz factor, gamma = 1 + E / (A u); u of CODATA 2018,
+    // 931.49410242 MeV, against the page's 931.494013: 1 part in 1e7.
     for (double e : {1.0, 100.0, 1e4}) {
         for (double a : {1.0, 50.0, 238.0}) {
-            const double gamma = 1.0 + e / (a * 931.494013);
+            const double gamma = 1.0 + e / (a * 931.49410242);
+            const double expected = std::sqrt(1.0 - 1.0 / (gamma * gamma));
             const double beta = physics::ionSpeedAndRigidity(e, a, 1.0).beta;
-            QVERIFY(std::fabs(beta * beta - (1.0 - 1.0 / (gamma * gamma))) < 1e-12);
+            QVERIFY2(std::fabs(beta / expected - 1.0) < 1e-6, qPrintable(QString::number(beta, 'g', 17)));
         }
     }
 }
