@@ -93,8 +93,6 @@ private slots:
     void totalReferenceRows();
     void totalBetweenRows();
     void totalE3PowerStep();
-    void gridInterval_data();
-    void gridInterval();
 };
 
 void ConversionTest::kBinding_data()
@@ -355,26 +353,6 @@ void ConversionTest::totalE3PowerStep()
     below.removeAt(2);
     at.removeAt(2);
     QCOMPARE(below, at);
-}
-
-void ConversionTest::gridInterval_data()
-{
-    QTest::addColumn<double>("v");
-    QTest::addColumn<int>("interval");
-    QTest::newRow("below the grid: first interval") << -5.0 << 0;
-    QTest::newRow("first point") << 1.0 << 0;
-    QTest::newRow("second point closes the first interval") << 2.0 << 0;
-    QTest::newRow("between") << 2.5 << 1;
-    QTest::newRow("last point closes the last interval") << 4.0 << 2;
-    QTest::newRow("above the grid: last interval") << 1e300 << 2;
-    QTest::newRow("NaN: last interval") << NaN << 2;
-}
-
-void ConversionTest::gridInterval()
-{
-    QFETCH(double, v);
-    const std::array<double, 4> grid{1, 2, 3, 4};
-    QTEST(physics::gridInterval(4, v, [&](int i) { return grid[i]; }), "interval");
 }
 
 QTEST_GUILESS_MAIN(ConversionTest)

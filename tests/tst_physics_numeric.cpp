@@ -1,10 +1,11 @@
 // Numeric helpers shared by the calculators: the int clamp, the polynomial sum
-// and the atomic-weight fit.
+// the atomic-weight fit and the search of a table's grid.
 #include "calculators/physics/numeric.h"
 #include "calculators/physics/systematics.h"
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,6 +22,8 @@ private slots:
     void polyValueIsNotHorner();
     void massNumberFit_data();
     void massNumberFit();
+    void gridInterval_data();
+    void gridInterval();
 };
 
 void NumericTest::clampToInt_data()
@@ -107,6 +110,26 @@ void NumericTest::massNumberFit()
     // "%#.4g" keeps trailing zeros: 79.00, not 79.
     const QString text = QString::asprintf("%#.4g", physics::MassNumberFit(Z));
     QCOMPARE(text, A);
+}
+
+void NumericTest::gridInterval_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("below the grid: first interval") << -5.0 << 0;
+    QTest::newRow("first point") << 1.0 << 0;
+    QTest::newRow("second point closes the first interval") << 2.0 << 0;
+    QTest::newRow("between") << 2.5 << 1;
+    QTest::newRow("last point closes the last interval") << 4.0 << 2;
+    QTest::newRow("above the grid: last interval") << 1e300 << 2;
+    QTest::newRow("NaN: last interval") << std::numeric_limits<double>::quiet_NaN() << 2;
+}
+
+void NumericTest::gridInterval()
+{
+    QFETCH(double, v);
+    const std::array<double, 4> grid{1, 2, 3, 4};
+    QTEST(physics::gridInterval(4, v, [&](int i) { return grid[i]; }), "interval");
 }
 
 QTEST_GUILESS_MAIN(NumericTest)

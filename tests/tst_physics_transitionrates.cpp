@@ -197,7 +197,7 @@ void TransitionRatesTest::shapeIsomer()
 // 17.64 A^(2/3) (1 - 1.87 I^2) MeV with I = (N - Z)/A.
 void TransitionRatesTest::fissilityOfTheLiquidDrop()
 {
-    for (const auto [z, a] : {std::pair{94.0, 240.0}, {40.0, 90.0}, {8.0, 16.0}, {82.0, 208.0}, {114.0, 298.0}}) {
+    for (const auto &[z, a] : {std::pair{94.0, 240.0}, {40.0, 90.0}, {8.0, 16.0}, {82.0, 208.0}, {114.0, 298.0}}) {
         const double i = (a - 2.0 * z) / a;
         const double coulomb = 0.72 * z * z / std::cbrt(a);
         const double surface = 17.64 * std::pow(a, 2.0 / 3.0) * (1.0 - 1.87 * i * i);
