@@ -103,8 +103,17 @@ public slots:
     void addZ_effTab();
     void addZ_per_ATab();
 
+    // Tool bar and tabs.
+    void on_actionList_program_triggered();
+    void on_actionAbout_triggered();
+    void on_tabWidget_tabBarClicked(int index);
+    void on_tabWidget_currentChanged(int index);
+
+    // The pages' calculators, in page order: each page's slots, then its
+    // calculation and helpers. What opening a page runs (its first run) is one
+    // of them; so are the storeRow helpers of the data windows.
+
     // Page 1: activity produced in an irradiation.
-    void Calculate1();
     void on_Edit1_thick_textChanged(const QString &text);
     void on_Edit1_M1_textChanged(const QString &text);
     void on_Edit1_M2_textChanged(const QString &text);
@@ -114,6 +123,7 @@ public slots:
     void on_Edit1_flux_textChanged(const QString &text);
     void on_RadioButton1_nA_clicked();
     void on_RadioButton1_cm_clicked();
+    void Calculate1();
 
     // Page 2: Coulomb displacement energies; the first mode button's slot is the calculation.
     void on_RadioButton2_1_clicked();
@@ -126,7 +136,6 @@ public slots:
     void on_RadioButton2_3_clicked();
 
     // Page 3: photon attenuation.
-    void Calculate3();
     void on_Edit3_N_textChanged(const QString &text);
     void on_Edit3_Z1_textChanged(const QString &text);
     void on_Edit3_Z2_textChanged(const QString &text);
@@ -141,13 +150,14 @@ public slots:
     void on_TRadioButton3_mg_clicked();
     void on_TRadioButton3_mkm_clicked();
     void on_Button3_show_clicked();
+    void Calculate3();
 
     // Page 4: Coulomb barriers.
-    void Calculate4();
     void on_Edit4_Z1_textChanged(const QString &text);
     void on_Edit4_A1_textChanged(const QString &text);
     void on_Edit4_Z2_textChanged(const QString &text);
     void on_Edit4_A2_textChanged(const QString &text);
+    void Calculate4();
 
     // Page 5: capture ratios between atomic shells.
     void on_Edit5_Z_textChanged(const QString &text);
@@ -155,23 +165,22 @@ public slots:
     void Calculate5();
 
     // Page 6: charge states.
-    void Calculate6();
     void on_Edit6_E_textChanged(const QString &text);
     void on_Edit6_M_textChanged(const QString &text);
     void on_Edit6_Z1_textChanged(const QString &text);
     void on_Edit6_Z2_textChanged(const QString &text);
+    void Calculate6();
 
     // Page 7: Clebsch-Gordan coefficients.
-    void Calculate7();
     void on_Edit7_J1_textChanged(const QString &text);
     void on_Edit7_J2_textChanged(const QString &text);
     void on_Edit7_J3_textChanged(const QString &text);
     void on_Edit7_M1_textChanged(const QString &text);
     void on_Edit7_M2_textChanged(const QString &text);
     void on_Edit7_M3_textChanged(const QString &text);
+    void Calculate7();
 
     // Page 8: compound nucleus.
-    void Calculate8();
     void on_Edit8_M1_textChanged(const QString &text);
     void on_Edit8_M2_textChanged(const QString &text);
     void on_Edit8_E_textChanged(const QString &text);
@@ -179,7 +188,7 @@ public slots:
     void on_Edit8_compound_textChanged(const QString &text);
     void on_RadioButton8_Q_clicked();
     void on_RadioButton8_comp_clicked();
-
+    void Calculate8();
 
     // Page 9: Compton scattering.
     void on_Edit9_E_textChanged(const QString &text);
@@ -187,8 +196,6 @@ public slots:
     void Calculate9();
 
     // Page 11: electron energy, momentum and velocity units.
-    void RB11_Click(int RBindex);
-    void Calculate11();
     void on_RB11_1_clicked();
     void on_RB11_2_clicked();
     void on_RB11_3_clicked();
@@ -209,11 +216,11 @@ public slots:
     void on_Edit11_8_textChanged(const QString &text);
     void on_Edit11_9_textChanged(const QString &text);
     void on_Edit11_10_textChanged(const QString &text);
+    void RB11_Click(int RBindex);
+    void Calculate11();
 
     // Page 12: least-squares curve fit.
-    void Init12();
     void on_Edit12_N_textChanged(const QString &text);
-    void Redraw12();
     void on_BitBtn12_down_clicked();
     void on_BitBtn12_up_clicked();
     void on_Edit12_x1_textChanged(const QString &text);
@@ -222,11 +229,13 @@ public slots:
     void on_Edit12_y2_textChanged(const QString &text);
     void on_Edit12_x3_textChanged(const QString &text);
     void on_Edit12_y3_textChanged(const QString &text);
-    int getRBindex12();
     void on_Button12_Calculate_clicked();
+    void Init12();
+    void Redraw12();
+    int getRBindex12();
+    void storeRow12(int row, bool x);
 
     // Page 13: Doppler shifts and thermal Doppler broadening.
-    void Calculate13();
     void on_Edit13_EA_textChanged(const QString &text);
     void on_Edit13_AA_textChanged(const QString &text);
     void on_Edit13_vc_textChanged(const QString &text);
@@ -239,18 +248,19 @@ public slots:
     void on_Edit13_Energy2_textChanged(const QString &text);
     void on_Edit13_A_textChanged(const QString &text);
     void on_Edit13_T_textChanged(const QString &text);
+    void Calculate13();
 
     // Page 14: electron ranges and stopping power.
     void on_Edit14_Z_textChanged(const QString &text);
     void on_Edit14_density_textChanged(const QString &text);
     void on_Edit14_E_textChanged(const QString &text);
-    void Calculate14();
     void on_Button14_table_clicked();
+    void Calculate14();
 
     // Page 15: electron speed, rigidity and ranges.
-    void Calculate15();
     void on_Edit15_Z_textChanged(const QString &text);
     void on_Edit15_E_textChanged(const QString &text);
+    void Calculate15();
 
     // Page 16: binding and X-ray energies; the field's slot is the calculation.
     void on_Edit16_Z_textChanged(const QString &text);
@@ -270,11 +280,109 @@ public slots:
     void on_Edit19_E_textChanged(const QString &text);
     void Calculate19();
 
+    // Page 20: Fermi-Kurie analysis of a beta- energy spectrum.
+    void on_Edit20_Z_textChanged(const QString &text);
+    void on_Edit20_A_textChanged(const QString &text);
+    void on_Edit20_B_textChanged(const QString &text);
+    void on_Edit20_Start_textChanged(const QString &text);
+    void on_Edit20_End_textChanged(const QString &text);
+    void on_Edit20_n1_textChanged(const QString &text);
+    void on_Edit20_n2_textChanged(const QString &text);
+    void on_Edit20_n3_textChanged(const QString &text);
+    void on_BitBtn20_down_clicked();
+    void on_BitBtn20_up_clicked();
+    void on_Button20_Calculate_clicked();
+    void Redraw20();
+    double Calculate20_One(int J, int Z, double E);
+    void firstRun20();
+
+    // Page 21: Fermi-Kurie analysis of a beta+ energy spectrum.
+    void on_Edit21_Z_textChanged(const QString &text);
+    void on_Edit21_A_textChanged(const QString &text);
+    void on_Edit21_B_textChanged(const QString &text);
+    void on_Edit21_Start_textChanged(const QString &text);
+    void on_Edit21_End_textChanged(const QString &text);
+    void on_Edit21_n1_textChanged(const QString &text);
+    void on_Edit21_n2_textChanged(const QString &text);
+    void on_Edit21_n3_textChanged(const QString &text);
+    void on_BitBtn21_down_clicked();
+    void on_BitBtn21_up_clicked();
+    void on_Button21_Calculate_clicked();
+    void Redraw21();
+    double Calculate21_One(int J, int Z, double E);
+    void firstRun21();
+
+    // Page 22: Fermi-Kurie analysis of a beta- momentum spectrum.
+    void on_Edit22_Z_textChanged(const QString &text);
+    void on_Edit22_A_textChanged(const QString &text);
+    void on_Edit22_B_textChanged(const QString &text);
+    void on_Edit22_Start_textChanged(const QString &text);
+    void on_Edit22_End_textChanged(const QString &text);
+    void on_Edit22_n1_textChanged(const QString &text);
+    void on_Edit22_n2_textChanged(const QString &text);
+    void on_Edit22_n3_textChanged(const QString &text);
+    void on_BitBtn22_down_clicked();
+    void on_BitBtn22_up_clicked();
+    void on_Button22_Calculate_clicked();
+    void Redraw22();
+    double Calculate22_One(int J, int Z, double E);
+    void firstRun22();
+
+    // Page 23: modulus of the gamma function.
+    void on_Edit23_X_textChanged(const QString &text);
+    void on_Edit23_Y_textChanged(const QString &text);
+    void Calculate23();
+
+    // Page 24: Weisskopf estimates and global B(E2).
+    void on_Edit24_Z_textChanged(const QString &text);
+    void on_Edit24_A_textChanged(const QString &text);
+    void on_Edit24_E_textChanged(const QString &text);
+    void Calculate24();
+
+    // Page 25: half-life fit of decay counts.
+    void on_Edit25_N_textChanged(const QString &text);
+    void on_BitBtn25_down_clicked();
+    void on_BitBtn25_up_clicked();
+    void on_Static25_ch1_textChanged(const QString &text);
+    void on_Static25_ch2_textChanged(const QString &text);
+    void on_Static25_ch3_textChanged(const QString &text);
+    void on_Edit25_n1_textChanged(const QString &text);
+    void on_Edit25_n2_textChanged(const QString &text);
+    void on_Edit25_n3_textChanged(const QString &text);
+    void on_Edit25_width_textChanged(const QString &text);
+    void on_Edit25_B0_textChanged(const QString &text);
+    void on_RB25_dec_clicked();
+    void on_RB25_incr_clicked();
+    void on_RB25_ps_clicked();
+    void on_RB25_ns_clicked();
+    void on_RB25_microsec_clicked();
+    void on_RB25_ms_clicked();
+    void on_RB25_s_clicked();
+    void on_RB25_min_clicked();
+    void on_RB25_h_clicked();
+    void on_RB25_d_clicked();
+    void on_RB25_a_clicked();
+    void Init25();
+    void Redraw25();
+    int getRBindex25_9();
+    void Calculate25();
+    void storeRow25(int row, bool time);
+
+    // Page 28: K-shell internal-conversion coefficients.
+    void on_Edit28_E_textChanged(const QString &text);
+    void on_Edit28_Z_textChanged(const QString &text);
+    void Calculate28();
+
+    // Page 29: total internal-conversion coefficients.
+    void on_Edit29_Z_textChanged(const QString &text);
+    void on_Edit29_E_textChanged(const QString &text);
+    void Calculate29();
+
     // Page 30: ion speed and rigidity.
-    void Calculate30();
     void on_Edit30_E_textChanged(const QString &text);
     void on_Edit30_A_textChanged(const QString &text);
     void on_Edit30_Q_textChanged(const QString &text);
+    void Calculate30();
 
     // Page 31: log f and log ft of beta- decay.
     void on_Edit31_Z_textChanged(const QString &text);
@@ -299,151 +407,6 @@ public slots:
     void on_RB32_m_clicked();
     void on_RB32_s_clicked();
     void Calculate32();
-
-    // Page 54: heating of a target foil.
-    void on_Button54_table_clicked();
-    // Page 24: Weisskopf estimates and global B(E2).
-    void on_Edit24_Z_textChanged(const QString &text);
-    void on_Edit24_A_textChanged(const QString &text);
-    void on_Edit24_E_textChanged(const QString &text);
-    void Calculate24();
-
-    // Page 38: fission of shape isomers.
-    void on_Edit38_Z_textChanged(const QString &text);
-    void on_Edit38_A_textChanged(const QString &text);
-    void Calculate38();
-
-    // Page 47: reaction Q value.
-    void on_Edit47_1_textChanged(const QString &text);
-    void on_Edit47_2_textChanged(const QString &text);
-    void on_Edit47_3_textChanged(const QString &text);
-    void on_Edit47_4_textChanged(const QString &text);
-    void on_Edit47_5_textChanged(const QString &text);
-    void on_Edit47_6_textChanged(const QString &text);
-    void on_Edit47_N_textChanged(const QString &text);
-    void Calculate47();
-
-    // Page 48: two-body reaction kinematics.
-    void on_Edit48_M1_textChanged(const QString &text);
-    void on_Edit48_M2_textChanged(const QString &text);
-    void on_Edit48_M3_textChanged(const QString &text);
-    void on_Edit48_M4_textChanged(const QString &text);
-    void on_Edit48_Q_textChanged(const QString &text);
-    void on_Edit48_E_textChanged(const QString &text);
-    void on_Edit48_psi_textChanged(const QString &text);
-    void Calculate48();
-
-    // Page 49: recoil energies.
-    int getRBindex49();
-    void onRB49Click();
-    void Calculate49();
-    void on_Edit49_1_textChanged(const QString &text);
-    void on_Edit49_2_textChanged(const QString &text);
-    void on_Edit49_3_textChanged(const QString &text);
-    void on_RB49_1_clicked();
-    void on_RB49_2_clicked();
-    void on_RB49_3_clicked();
-    void on_RB49_4_clicked();
-    void on_RB49_5_clicked();
-    // Page 25: half-life fit of decay counts.
-    void Init25();
-    void on_Edit25_N_textChanged(const QString &text);
-    void Redraw25();
-    void on_BitBtn25_down_clicked();
-    void on_BitBtn25_up_clicked();
-    void on_Static25_ch1_textChanged(const QString &text);
-    void on_Static25_ch2_textChanged(const QString &text);
-    void on_Static25_ch3_textChanged(const QString &text);
-    void on_Edit25_n1_textChanged(const QString &text);
-    void on_Edit25_n2_textChanged(const QString &text);
-    void on_Edit25_n3_textChanged(const QString &text);
-    int getRBindex25_9();
-    void Calculate25();
-    void on_Edit25_width_textChanged(const QString &text);
-    void on_Edit25_B0_textChanged(const QString &text);
-    void on_RB25_dec_clicked();
-    void on_RB25_incr_clicked();
-    void on_RB25_ps_clicked();
-    void on_RB25_ns_clicked();
-    void on_RB25_microsec_clicked();
-    void on_RB25_ms_clicked();
-    void on_RB25_s_clicked();
-    void on_RB25_min_clicked();
-    void on_RB25_h_clicked();
-    void on_RB25_d_clicked();
-    void on_RB25_a_clicked();
-
-    // Page 50: Rutherford cross section.
-    void Calculate50();
-    void on_Edit50_Z1_textChanged(const QString &text);
-    void on_Edit50_M1_textChanged(const QString &text);
-    void on_Edit50_E_textChanged(const QString &text);
-    void on_Edit50_Z2_textChanged(const QString &text);
-    void on_Edit50_M2_textChanged(const QString &text);
-    void on_Edit50_Angle_textChanged(const QString &text);
-
-    // Page 53: solid angles.
-    void getRBindex53();
-    void Edit53_A1Change();
-    void Edit53_DistChange();
-    int getIndex53();
-    void on_RB53_Angles_clicked();
-    void on_RB53_Distance_clicked();
-    void on_Edit53_A1_textChanged(const QString &text);
-    void on_Edit53_A2_textChanged(const QString &text);
-    void on_Edit53_Dist_textChanged(const QString &text);
-    void on_Edit53_Diameter_textChanged(const QString &text);
-
-    // Page 54: target heating.
-    void Calculate54();
-    void on_Edit54_D_textChanged(const QString &text);
-    void on_Edit54_RHO_textChanged(const QString &text);
-    void on_Edit54_S_textChanged(const QString &text);
-    void on_Edit54_K_textChanged(const QString &text);
-    void on_Edit54_R1_textChanged(const QString &text);
-    void on_Edit54_R2_textChanged(const QString &text);
-    void on_Edit54_E_textChanged(const QString &text);
-    void on_Edit54_I_textChanged(const QString &text);
-
-    // Page 55: weighted average.
-    void Init55();
-    void Calculate55();
-    void Redraw55();
-    void on_BitBtn55_down_clicked();
-    void on_BitBtn55_up_clicked();
-    void on_Edit55_N_textChanged(const QString &text);
-    void on_Edit55_x1_textChanged(const QString &text);
-    void on_Edit55_dx1_textChanged(const QString &text);
-    void on_Edit55_x2_textChanged(const QString &text);
-    void on_Edit55_dx2_textChanged(const QString &text);
-    void on_Edit55_x3_textChanged(const QString &text);
-    void on_Edit55_dx3_textChanged(const QString &text);
-
-    // Page 56: atomic weight.
-    void Calculate56();
-    void on_Edit56_Z_textChanged(const QString &text);
-
-    // Page 57: effective Z of a compound.
-    void Calculate57();
-    void on_Edit57_N_textChanged(const QString &text);
-    void on_Edit57_Z1_textChanged(const QString &text);
-    void on_Edit57_Z2_textChanged(const QString &text);
-    void on_Edit57_Z3_textChanged(const QString &text);
-    void on_Edit57_Z4_textChanged(const QString &text);
-    void on_Edit57_Z5_textChanged(const QString &text);
-    void on_Edit57_W1_textChanged(const QString &text);
-    void on_Edit57_W2_textChanged(const QString &text);
-    void on_Edit57_W3_textChanged(const QString &text);
-    void on_Edit57_W4_textChanged(const QString &text);
-    void on_Edit57_W5_textChanged(const QString &text);
-
-    // Page 58: most stable isobar.
-    void Calculate58();
-    void on_Edit58_A_textChanged(const QString &text);
-    // Page 23: modulus of the gamma function.
-    void on_Edit23_X_textChanged(const QString &text);
-    void on_Edit23_Y_textChanged(const QString &text);
-    void Calculate23();
 
     // Page 33: light-ion energy loss in a layer.
     void on_Edit33_Z_textChanged(const QString &text);
@@ -490,27 +453,10 @@ public slots:
     int getRBindex36();
     void Calculate36();
 
-    // Page 40: multiple-scattering angle.
-    void on_Edit40_Z_textChanged(const QString &text);
-    void on_Edit40_A_textChanged(const QString &text);
-    void on_Edit40_Q_textChanged(const QString &text);
-    void on_Edit40_E_textChanged(const QString &text);
-    void on_Edit40_T_textChanged(const QString &text);
-    void Calculate40();
-
-    // Page 46: quick electron ranges.
-    void on_Edit46_Z_textChanged(const QString &text);
-    void on_Edit46_E_textChanged(const QString &text);
-    void Calculate46();
-    // Page 28: K-shell internal-conversion coefficients.
-    void on_Edit28_E_textChanged(const QString &text);
-    void on_Edit28_Z_textChanged(const QString &text);
-    void Calculate28();
-
-    // Page 29: total internal-conversion coefficients.
-    void on_Edit29_Z_textChanged(const QString &text);
-    void on_Edit29_E_textChanged(const QString &text);
-    void Calculate29();
+    // Page 38: fission of shape isomers.
+    void on_Edit38_Z_textChanged(const QString &text);
+    void on_Edit38_A_textChanged(const QString &text);
+    void Calculate38();
 
     // Page 39: E0/E2 competition.
     void on_Edit39_A_textChanged(const QString &text);
@@ -521,6 +467,20 @@ public slots:
     void on_Edit39_Alpha_textChanged(const QString &text);
     void on_Edit39_T_textChanged(const QString &text);
     void Calculate39();
+
+    // Page 40: multiple-scattering angle.
+    void on_Edit40_Z_textChanged(const QString &text);
+    void on_Edit40_A_textChanged(const QString &text);
+    void on_Edit40_Q_textChanged(const QString &text);
+    void on_Edit40_E_textChanged(const QString &text);
+    void on_Edit40_T_textChanged(const QString &text);
+    void Calculate40();
+
+    // Page 41: allowed beta- spectrum shape.
+    void on_Edit41_Z_textChanged(const QString &text);
+    void on_Edit41_E_textChanged(const QString &text);
+    void on_Edit41_N_textChanged(const QString &text);
+    void Calculate41();
 
     // Page 42: E0 electronic factors from fitted tables.
     void on_Edit42_Z_textChanged(const QString &text);
@@ -538,89 +498,133 @@ public slots:
     void on_Edit44_E0_textChanged(const QString &text);
     void Calculate44();
 
-    // Page 20: Fermi-Kurie analysis of a beta- energy spectrum.
-    void Redraw20();
-    void on_Edit20_Z_textChanged(const QString &text);
-    void on_Edit20_A_textChanged(const QString &text);
-    void on_Edit20_B_textChanged(const QString &text);
-    void on_Edit20_Start_textChanged(const QString &text);
-    void on_Edit20_End_textChanged(const QString &text);
-    void on_Edit20_n1_textChanged(const QString &text);
-    void on_Edit20_n2_textChanged(const QString &text);
-    void on_Edit20_n3_textChanged(const QString &text);
-    void on_BitBtn20_down_clicked();
-    void on_BitBtn20_up_clicked();
-    double Calculate20_One(int J, int Z, double E);
-    void on_Button20_Calculate_clicked();
-
-    // Page 21: Fermi-Kurie analysis of a beta+ energy spectrum.
-    void Redraw21();
-    void on_Edit21_Z_textChanged(const QString &text);
-    void on_Edit21_A_textChanged(const QString &text);
-    void on_Edit21_B_textChanged(const QString &text);
-    void on_Edit21_Start_textChanged(const QString &text);
-    void on_Edit21_End_textChanged(const QString &text);
-    void on_Edit21_n1_textChanged(const QString &text);
-    void on_Edit21_n2_textChanged(const QString &text);
-    void on_Edit21_n3_textChanged(const QString &text);
-    void on_BitBtn21_down_clicked();
-    void on_BitBtn21_up_clicked();
-    double Calculate21_One(int J, int Z, double E);
-    void on_Button21_Calculate_clicked();
-
-    // Page 22: Fermi-Kurie analysis of a beta- momentum spectrum.
-    void Redraw22();
-    void on_Edit22_Z_textChanged(const QString &text);
-    void on_Edit22_A_textChanged(const QString &text);
-    void on_Edit22_B_textChanged(const QString &text);
-    void on_Edit22_Start_textChanged(const QString &text);
-    void on_Edit22_End_textChanged(const QString &text);
-    void on_Edit22_n1_textChanged(const QString &text);
-    void on_Edit22_n2_textChanged(const QString &text);
-    void on_Edit22_n3_textChanged(const QString &text);
-    void on_BitBtn22_down_clicked();
-    void on_BitBtn22_up_clicked();
-    double Calculate22_One(int J, int Z, double E);
-    void on_Button22_Calculate_clicked();
-
-    // Page 41: allowed beta- spectrum shape.
-    void on_Edit41_Z_textChanged(const QString &text);
-    void on_Edit41_E_textChanged(const QString &text);
-    void on_Edit41_N_textChanged(const QString &text);
-    void Calculate41();
-
     // Page 45: allowed beta+ spectrum shape, with and without screening.
     void on_Edit45_Z_textChanged(const QString &text);
     void on_Edit45_E_textChanged(const QString &text);
     void on_Edit45_N_textChanged(const QString &text);
     void Calculate45();
 
-    // Pages 51 and 52: screening corrections for negatrons and positrons.
+    // Page 46: quick electron ranges.
+    void on_Edit46_Z_textChanged(const QString &text);
+    void on_Edit46_E_textChanged(const QString &text);
+    void Calculate46();
+
+    // Page 47: reaction Q value.
+    void on_Edit47_1_textChanged(const QString &text);
+    void on_Edit47_2_textChanged(const QString &text);
+    void on_Edit47_3_textChanged(const QString &text);
+    void on_Edit47_4_textChanged(const QString &text);
+    void on_Edit47_5_textChanged(const QString &text);
+    void on_Edit47_6_textChanged(const QString &text);
+    void on_Edit47_N_textChanged(const QString &text);
+    void Calculate47();
+
+    // Page 48: two-body reaction kinematics.
+    void on_Edit48_M1_textChanged(const QString &text);
+    void on_Edit48_M2_textChanged(const QString &text);
+    void on_Edit48_M3_textChanged(const QString &text);
+    void on_Edit48_M4_textChanged(const QString &text);
+    void on_Edit48_Q_textChanged(const QString &text);
+    void on_Edit48_E_textChanged(const QString &text);
+    void on_Edit48_psi_textChanged(const QString &text);
+    void Calculate48();
+
+    // Page 49: recoil energies.
+    void on_Edit49_1_textChanged(const QString &text);
+    void on_Edit49_2_textChanged(const QString &text);
+    void on_Edit49_3_textChanged(const QString &text);
+    void on_RB49_1_clicked();
+    void on_RB49_2_clicked();
+    void on_RB49_3_clicked();
+    void on_RB49_4_clicked();
+    void on_RB49_5_clicked();
+    int getRBindex49();
+    void onRB49Click();
+    void Calculate49();
+
+    // Page 50: Rutherford cross section.
+    void on_Edit50_Z1_textChanged(const QString &text);
+    void on_Edit50_M1_textChanged(const QString &text);
+    void on_Edit50_E_textChanged(const QString &text);
+    void on_Edit50_Z2_textChanged(const QString &text);
+    void on_Edit50_M2_textChanged(const QString &text);
+    void on_Edit50_Angle_textChanged(const QString &text);
+    void Calculate50();
+
+    // Page 51: screening correction for negatrons.
     void on_Edit51_Z_textChanged(const QString &text);
     void on_Edit51_E_textChanged(const QString &text);
     void Calculate51();
+
+    // Page 52: screening correction for positrons.
     void on_Edit52_Z_textChanged(const QString &text);
     void on_Edit52_E_textChanged(const QString &text);
     void Calculate52();
 
-    void on_actionList_program_triggered();
-    void on_actionAbout_triggered();
+    // Page 53: solid angles.
+    void on_RB53_Angles_clicked();
+    void on_RB53_Distance_clicked();
+    void on_Edit53_A1_textChanged(const QString &text);
+    void on_Edit53_A2_textChanged(const QString &text);
+    void on_Edit53_Dist_textChanged(const QString &text);
+    void on_Edit53_Diameter_textChanged(const QString &text);
+    void getRBindex53();
+    void Edit53_A1Change();
+    void Edit53_DistChange();
+    int getIndex53();
 
-    void on_tabWidget_tabBarClicked(int index);
-    void on_tabWidget_currentChanged(int index);
+    // Page 54: heating of a target foil.
+    void on_Edit54_D_textChanged(const QString &text);
+    void on_Edit54_RHO_textChanged(const QString &text);
+    void on_Edit54_S_textChanged(const QString &text);
+    void on_Edit54_K_textChanged(const QString &text);
+    void on_Edit54_R1_textChanged(const QString &text);
+    void on_Edit54_R2_textChanged(const QString &text);
+    void on_Edit54_E_textChanged(const QString &text);
+    void on_Edit54_I_textChanged(const QString &text);
+    void on_Button54_table_clicked();
+    void Calculate54();
 
-public:
-    // What opening pages 20, 21 and 22 runs last: the range step on the fields as they stand.
-    void firstRun20();
-    void firstRun21();
-    void firstRun22();
+    // Page 55: weighted average.
+    void on_BitBtn55_down_clicked();
+    void on_BitBtn55_up_clicked();
+    void on_Edit55_N_textChanged(const QString &text);
+    void on_Edit55_x1_textChanged(const QString &text);
+    void on_Edit55_dx1_textChanged(const QString &text);
+    void on_Edit55_x2_textChanged(const QString &text);
+    void on_Edit55_dx2_textChanged(const QString &text);
+    void on_Edit55_x3_textChanged(const QString &text);
+    void on_Edit55_dx3_textChanged(const QString &text);
+    void Init55();
+    void Calculate55();
+    void Redraw55();
+    void storeRow55(int row, bool value);
+
+    // Page 56: atomic weight.
+    void on_Edit56_Z_textChanged(const QString &text);
+    void Calculate56();
+
+    // Page 57: effective Z of a compound.
+    void on_Edit57_N_textChanged(const QString &text);
+    void on_Edit57_Z1_textChanged(const QString &text);
+    void on_Edit57_Z2_textChanged(const QString &text);
+    void on_Edit57_Z3_textChanged(const QString &text);
+    void on_Edit57_Z4_textChanged(const QString &text);
+    void on_Edit57_Z5_textChanged(const QString &text);
+    void on_Edit57_W1_textChanged(const QString &text);
+    void on_Edit57_W2_textChanged(const QString &text);
+    void on_Edit57_W3_textChanged(const QString &text);
+    void on_Edit57_W4_textChanged(const QString &text);
+    void on_Edit57_W5_textChanged(const QString &text);
+    void Calculate57();
+
+    // Page 58: most stable isobar.
+    void on_Edit58_A_textChanged(const QString &text);
+    void Calculate58();
 
 private:
     void showPageIndicator(int index);
     void fillPage11Lists();
-    void storeRow12(int row, bool x);
-    void storeRow25(int row, bool time);
-    void storeRow55(int row, bool value);
 
 public:
     About *about = nullptr;
@@ -629,10 +633,14 @@ public:
     // Data windows of pages 12, 20, 21, 22, 25 and 55: while rowInputEnabled is
     // false the row fields store nothing (a page is rewriting its rows).
     bool rowInputEnabled = true;
+
+    // Page 12: the curve fit's points.
     int size12 = 0;
     std::vector<double> x12;
     std::vector<double> y12;
     int firstRow12 = 1;
+
+    // Page 20: the channel range and its counts.
     int size20 = 0;
     int start20 = 1;
     int end20 = 1;
@@ -641,6 +649,8 @@ public:
     int firstRow20 = 1;
     bool negativeEnergy20 = true;
     bool rangeError20 = true;
+
+    // Page 21: the channel range and its counts.
     int size21 = 0;
     int start21 = 1;
     int end21 = 1;
@@ -649,6 +659,8 @@ public:
     std::map<int, double> setAside21; // counts of channels that left the range
     bool negativeEnergy21 = true;
     bool rangeError21 = true;
+
+    // Page 22: the channel range and its counts.
     int size22 = 0;
     int start22 = 1;
     int end22 = 1;
@@ -657,10 +669,14 @@ public:
     std::map<int, double> setAside22; // counts of channels that left the range
     bool negativeEnergy22 = true;
     bool rangeError22 = true;
+
+    // Page 25: the decay counts and their times.
     int size25 = 0;
     std::vector<double> channels25;
     std::vector<double> counts25;
     int firstRow25 = 1;
+
+    // Page 55: the values and their errors.
     int size55 = 0;
     std::vector<double> x55;
     std::vector<double> dx55;

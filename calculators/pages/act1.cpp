@@ -5,6 +5,16 @@
 #include "calculators/physics/irradiation.h"
 #include "forms/pages/act1.h"
 
+void VCalculator::on_Edit1_thick_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_M1_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_M2_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_CS_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_Halflife_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_Irradiation_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_Edit1_flux_textChanged(const QString &) { Calculate1(); }
+void VCalculator::on_RadioButton1_nA_clicked() { Calculate1(); }
+void VCalculator::on_RadioButton1_cm_clicked() { Calculate1(); }
+
 void VCalculator::Calculate1()
 {
     const auto &f = page<Ui_Act1>();
@@ -16,13 +26,3 @@ void VCalculator::Calculate1()
     f.Label1_microCi->setText(resultOrBlank("%7.3e", r.activityMicroCi));
     f.Label1_mass->setText(resultOrBlank("%7.3e", r.productMassG));
 }
-
-void VCalculator::on_Edit1_thick_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_M1_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_M2_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_CS_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_Halflife_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_Irradiation_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_Edit1_flux_textChanged(const QString &) { Calculate1(); }
-void VCalculator::on_RadioButton1_nA_clicked() { Calculate1(); }
-void VCalculator::on_RadioButton1_cm_clicked() { Calculate1(); }

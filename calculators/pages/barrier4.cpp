@@ -5,6 +5,11 @@
 #include "calculators/physics/coulomb.h"
 #include "forms/pages/barrier4.h"
 
+void VCalculator::on_Edit4_Z1_textChanged(const QString &) { Calculate4(); }
+void VCalculator::on_Edit4_A1_textChanged(const QString &) { Calculate4(); }
+void VCalculator::on_Edit4_Z2_textChanged(const QString &) { Calculate4(); }
+void VCalculator::on_Edit4_A2_textChanged(const QString &) { Calculate4(); }
+
 void VCalculator::Calculate4()
 {
     const auto &f = page<Ui_Barrier4>();
@@ -16,8 +21,3 @@ void VCalculator::Calculate4()
                                   {f.Label4_ir, r.interactionRadiusFm},
                                   {f.Label4_hd, r.halfDensityDistanceFm}});
 }
-
-void VCalculator::on_Edit4_Z1_textChanged(const QString &) { Calculate4(); }
-void VCalculator::on_Edit4_A1_textChanged(const QString &) { Calculate4(); }
-void VCalculator::on_Edit4_Z2_textChanged(const QString &) { Calculate4(); }
-void VCalculator::on_Edit4_A2_textChanged(const QString &) { Calculate4(); }

@@ -5,6 +5,11 @@
 #include "calculators/physics/coulomb.h"
 #include "forms/pages/chrgstat6.h"
 
+void VCalculator::on_Edit6_E_textChanged(const QString &) { Calculate6(); }
+void VCalculator::on_Edit6_M_textChanged(const QString &) { Calculate6(); }
+void VCalculator::on_Edit6_Z1_textChanged(const QString &) { Calculate6(); }
+void VCalculator::on_Edit6_Z2_textChanged(const QString &) { Calculate6(); }
+
 void VCalculator::Calculate6()
 {
     const auto &f = page<Ui_ChrgStat6>();
@@ -12,8 +17,3 @@ void VCalculator::Calculate6()
                                                  readNumber(f.Edit6_Z2));
     f.Label6_average->setText(resultAsPrinted("%.2f", q));
 }
-
-void VCalculator::on_Edit6_E_textChanged(const QString &) { Calculate6(); }
-void VCalculator::on_Edit6_M_textChanged(const QString &) { Calculate6(); }
-void VCalculator::on_Edit6_Z1_textChanged(const QString &) { Calculate6(); }
-void VCalculator::on_Edit6_Z2_textChanged(const QString &) { Calculate6(); }

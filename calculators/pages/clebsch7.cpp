@@ -5,6 +5,13 @@
 #include "calculators/physics/clebsch.h"
 #include "forms/pages/clebsch7.h"
 
+void VCalculator::on_Edit7_J1_textChanged(const QString &) { Calculate7(); }
+void VCalculator::on_Edit7_J2_textChanged(const QString &) { Calculate7(); }
+void VCalculator::on_Edit7_J3_textChanged(const QString &) { Calculate7(); }
+void VCalculator::on_Edit7_M1_textChanged(const QString &) { Calculate7(); }
+void VCalculator::on_Edit7_M2_textChanged(const QString &) { Calculate7(); }
+void VCalculator::on_Edit7_M3_textChanged(const QString &) { Calculate7(); }
+
 void VCalculator::Calculate7()
 {
     const auto &f = page<Ui_Clebsch7>();
@@ -12,10 +19,3 @@ void VCalculator::Calculate7()
                                             readInteger(f.Edit7_M2), readInteger(f.Edit7_J3), readInteger(f.Edit7_M3));
     f.Label7_C->setText(resultAsPrinted("%.6g", c));
 }
-
-void VCalculator::on_Edit7_J1_textChanged(const QString &) { Calculate7(); }
-void VCalculator::on_Edit7_J2_textChanged(const QString &) { Calculate7(); }
-void VCalculator::on_Edit7_J3_textChanged(const QString &) { Calculate7(); }
-void VCalculator::on_Edit7_M1_textChanged(const QString &) { Calculate7(); }
-void VCalculator::on_Edit7_M2_textChanged(const QString &) { Calculate7(); }
-void VCalculator::on_Edit7_M3_textChanged(const QString &) { Calculate7(); }

@@ -5,6 +5,14 @@
 #include "calculators/physics/irradiation.h"
 #include "forms/pages/compnucl8.h"
 
+void VCalculator::on_Edit8_M1_textChanged(const QString &) { Calculate8(); }
+void VCalculator::on_Edit8_M2_textChanged(const QString &) { Calculate8(); }
+void VCalculator::on_Edit8_E_textChanged(const QString &) { Calculate8(); }
+void VCalculator::on_Edit8_Q_textChanged(const QString &) { Calculate8(); }
+void VCalculator::on_Edit8_compound_textChanged(const QString &) { Calculate8(); }
+void VCalculator::on_RadioButton8_Q_clicked() { Calculate8(); }
+void VCalculator::on_RadioButton8_comp_clicked() { Calculate8(); }
+
 void VCalculator::Calculate8()
 {
     const auto &f = page<Ui_CompNucl8>();
@@ -29,11 +37,3 @@ void VCalculator::Calculate8()
         f.Static8_excitation->setText(QStringLiteral(" "));
     }
 }
-
-void VCalculator::on_Edit8_M1_textChanged(const QString &) { Calculate8(); }
-void VCalculator::on_Edit8_M2_textChanged(const QString &) { Calculate8(); }
-void VCalculator::on_Edit8_E_textChanged(const QString &) { Calculate8(); }
-void VCalculator::on_Edit8_Q_textChanged(const QString &) { Calculate8(); }
-void VCalculator::on_Edit8_compound_textChanged(const QString &) { Calculate8(); }
-void VCalculator::on_RadioButton8_Q_clicked() { Calculate8(); }
-void VCalculator::on_RadioButton8_comp_clicked() { Calculate8(); }

@@ -14,33 +14,6 @@ namespace {
 // of this many coefficients still takes milliseconds.
 constexpr int MaxPoints12 = 200;
 
-datawindow::Window window12(VCalculator &w); // the data window, defined beside its rows below
-} // namespace
-
-void VCalculator::Init12()
-{
-    const int before = size12;
-    on_Edit12_N_textChanged(QString());
-    if (before != 0)
-        return;
-    page<Ui_CurveFit12>().Edit12_N->setText(QStringLiteral("5"));
-    x12 = {10, 20, 30, 40, 50};
-    y12 = {2, 5, 10, 17, 27};
-    Redraw12();
-}
-
-// A new count keeps the points typed so far; points never typed start at 0.
-void VCalculator::on_Edit12_N_textChanged(const QString &)
-{
-    const auto &f = page<Ui_CurveFit12>();
-    const int n = std::clamp(readInteger(f.Edit12_N), 1, MaxPoints12);
-    if (!datawindow::changeCount(window12(*this), n))
-        return;
-    f.Label12_err->hide();
-    f.Label12_err2->hide();
-}
-
-namespace {
 datawindow::Rows rows12(const Ui_CurveFit12 &f)
 {
     return {{f.Static12_1, f.Static12_2, f.Static12_3},
@@ -55,36 +28,25 @@ datawindow::Window window12(VCalculator &w)
 }
 } // namespace
 
-void VCalculator::Redraw12() { datawindow::redraw(window12(*this)); }
-void VCalculator::on_BitBtn12_down_clicked() { datawindow::scrollDown(window12(*this)); }
-void VCalculator::on_BitBtn12_up_clicked() { datawindow::scrollUp(window12(*this)); }
-
-// Stores the edited field of a row into the point it shows. Only that field:
-// the other shows its value rounded to three digits and is left alone.
-void VCalculator::storeRow12(int row, bool x)
+// A new count keeps the points typed so far; points never typed start at 0.
+void VCalculator::on_Edit12_N_textChanged(const QString &)
 {
-    datawindow::storeField(window12(*this), row, x);
+    const auto &f = page<Ui_CurveFit12>();
+    const int n = std::clamp(readInteger(f.Edit12_N), 1, MaxPoints12);
+    if (!datawindow::changeCount(window12(*this), n))
+        return;
+    f.Label12_err->hide();
+    f.Label12_err2->hide();
 }
 
+void VCalculator::on_BitBtn12_down_clicked() { datawindow::scrollDown(window12(*this)); }
+void VCalculator::on_BitBtn12_up_clicked() { datawindow::scrollUp(window12(*this)); }
 void VCalculator::on_Edit12_x1_textChanged(const QString &) { storeRow12(0, true); }
 void VCalculator::on_Edit12_y1_textChanged(const QString &) { storeRow12(0, false); }
 void VCalculator::on_Edit12_x2_textChanged(const QString &) { storeRow12(1, true); }
 void VCalculator::on_Edit12_y2_textChanged(const QString &) { storeRow12(1, false); }
 void VCalculator::on_Edit12_x3_textChanged(const QString &) { storeRow12(2, true); }
 void VCalculator::on_Edit12_y3_textChanged(const QString &) { storeRow12(2, false); }
-
-int VCalculator::getRBindex12()
-{
-    const auto &f = page<Ui_CurveFit12>();
-    int index = 0;
-    if (f.RB12_2->isChecked())
-        index = 1;
-    if (f.RB12_3->isChecked())
-        index = 2;
-    if (f.RB12_4->isChecked())
-        index = 3;
-    return index;
-}
 
 void VCalculator::on_Button12_Calculate_clicked()
 {
@@ -110,4 +72,38 @@ void VCalculator::on_Button12_Calculate_clicked()
     CurveFitResult dialog;
     dialog.setResultText(curveFitReport(scale, order, x, y, xTest, fit));
     dialog.exec();
+}
+
+void VCalculator::Init12()
+{
+    const int before = size12;
+    on_Edit12_N_textChanged(QString());
+    if (before != 0)
+        return;
+    page<Ui_CurveFit12>().Edit12_N->setText(QStringLiteral("5"));
+    x12 = {10, 20, 30, 40, 50};
+    y12 = {2, 5, 10, 17, 27};
+    Redraw12();
+}
+
+void VCalculator::Redraw12() { datawindow::redraw(window12(*this)); }
+
+int VCalculator::getRBindex12()
+{
+    const auto &f = page<Ui_CurveFit12>();
+    int index = 0;
+    if (f.RB12_2->isChecked())
+        index = 1;
+    if (f.RB12_3->isChecked())
+        index = 2;
+    if (f.RB12_4->isChecked())
+        index = 3;
+    return index;
+}
+
+// Stores the edited field of a row into the point it shows. Only that field:
+// the other shows its value rounded to three digits and is left alone.
+void VCalculator::storeRow12(int row, bool x)
+{
+    datawindow::storeField(window12(*this), row, x);
 }

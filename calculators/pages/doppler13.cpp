@@ -5,6 +5,19 @@
 #include "calculators/physics/doppler.h"
 #include "forms/pages/doppler13.h"
 
+void VCalculator::on_Edit13_EA_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_AA_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_vc_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_Energy_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_angle_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_RB13_photon_clicked() { Calculate13(); }
+void VCalculator::on_RB13_electron_clicked() { Calculate13(); }
+void VCalculator::on_RB13_EA_clicked() { Calculate13(); }
+void VCalculator::on_RB13_vc_clicked() { Calculate13(); }
+void VCalculator::on_Edit13_Energy2_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_A_textChanged(const QString &) { Calculate13(); }
+void VCalculator::on_Edit13_T_textChanged(const QString &) { Calculate13(); }
+
 void VCalculator::Calculate13()
 {
     const auto &f = page<Ui_Doppler13>();
@@ -36,16 +49,3 @@ void VCalculator::Calculate13()
                                                         readNumber(f.Edit13_Energy2));
     f.Static13_deltaE2->setText(resultOrBlank("%.3f", width));
 }
-
-void VCalculator::on_Edit13_EA_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_AA_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_vc_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_Energy_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_angle_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_RB13_photon_clicked() { Calculate13(); }
-void VCalculator::on_RB13_electron_clicked() { Calculate13(); }
-void VCalculator::on_RB13_EA_clicked() { Calculate13(); }
-void VCalculator::on_RB13_vc_clicked() { Calculate13(); }
-void VCalculator::on_Edit13_Energy2_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_A_textChanged(const QString &) { Calculate13(); }
-void VCalculator::on_Edit13_T_textChanged(const QString &) { Calculate13(); }

@@ -22,6 +22,12 @@ void VCalculator::on_Edit14_E_textChanged(const QString &)
     Calculate14();
 }
 
+// A new window with the density and Z(eff) table on every click.
+void VCalculator::on_Button14_table_clicked()
+{
+    tablewindow::open<Ui_Form_c14>();
+}
+
 void VCalculator::Calculate14()
 {
     const auto &f = page<Ui_ElecStop14>();
@@ -34,10 +40,4 @@ void VCalculator::Calculate14()
     f.Static14_Rmm->setText(resultAsPrinted("%.4g", r.extrapolatedMm));
     f.Static14_R99->setText(resultAsPrinted("%.4g", r.range99MgCm2));
     f.Static14_R99mm->setText(resultAsPrinted("%.4g", r.range99Mm));
-}
-
-// A new window with the density and Z(eff) table on every click.
-void VCalculator::on_Button14_table_clicked()
-{
-    tablewindow::open<Ui_Form_c14>();
 }

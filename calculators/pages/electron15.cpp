@@ -5,6 +5,9 @@
 #include "calculators/physics/speeds.h"
 #include "forms/pages/electron15.h"
 
+void VCalculator::on_Edit15_Z_textChanged(const QString &) { Calculate15(); }
+void VCalculator::on_Edit15_E_textChanged(const QString &) { Calculate15(); }
+
 void VCalculator::Calculate15()
 {
     const auto &f = page<Ui_Electron15>();
@@ -16,6 +19,3 @@ void VCalculator::Calculate15()
                                   {f.Static15_Brho, r.rigidityTmm},
                                   {f.Static15_beta, r.beta}});
 }
-
-void VCalculator::on_Edit15_Z_textChanged(const QString &) { Calculate15(); }
-void VCalculator::on_Edit15_E_textChanged(const QString &) { Calculate15(); }

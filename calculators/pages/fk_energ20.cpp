@@ -17,16 +17,6 @@ fermikurie::FermiKuriePage page20(VCalculator &w)
 }
 } // namespace
 
-void VCalculator::firstRun20()
-{
-    on_Edit20_Start_textChanged(QStringLiteral(" "));
-}
-
-void VCalculator::Redraw20()
-{
-    fermikurie::redraw(page20(*this));
-}
-
 void VCalculator::on_Edit20_Z_textChanged(const QString &) { Redraw20(); }
 void VCalculator::on_Edit20_A_textChanged(const QString &) { Redraw20(); }
 void VCalculator::on_Edit20_B_textChanged(const QString &) { Redraw20(); }
@@ -55,12 +45,22 @@ void VCalculator::on_BitBtn20_up_clicked()
     fermikurie::scrollUp(page20(*this));
 }
 
+void VCalculator::on_Button20_Calculate_clicked()
+{
+    fermikurie::showTable(page20(*this));
+}
+
+void VCalculator::Redraw20()
+{
+    fermikurie::redraw(page20(*this));
+}
+
 double VCalculator::Calculate20_One(int J, int Z, double E)
 {
     return fermikurie::kurieOfChannel(page20(*this), J, Z, E);
 }
 
-void VCalculator::on_Button20_Calculate_clicked()
+void VCalculator::firstRun20()
 {
-    fermikurie::showTable(page20(*this));
+    on_Edit20_Start_textChanged(QStringLiteral(" "));
 }

@@ -17,16 +17,6 @@ fermikurie::FermiKuriePage page21(VCalculator &w)
 }
 } // namespace
 
-void VCalculator::firstRun21()
-{
-    on_Edit21_Start_textChanged(QStringLiteral(" "));
-}
-
-void VCalculator::Redraw21()
-{
-    fermikurie::redraw(page21(*this));
-}
-
 void VCalculator::on_Edit21_Z_textChanged(const QString &) { Redraw21(); }
 void VCalculator::on_Edit21_A_textChanged(const QString &) { Redraw21(); }
 void VCalculator::on_Edit21_B_textChanged(const QString &) { Redraw21(); }
@@ -55,12 +45,22 @@ void VCalculator::on_BitBtn21_up_clicked()
     fermikurie::scrollUp(page21(*this));
 }
 
+void VCalculator::on_Button21_Calculate_clicked()
+{
+    fermikurie::showTable(page21(*this));
+}
+
+void VCalculator::Redraw21()
+{
+    fermikurie::redraw(page21(*this));
+}
+
 double VCalculator::Calculate21_One(int J, int Z, double E)
 {
     return fermikurie::kurieOfChannel(page21(*this), J, Z, E);
 }
 
-void VCalculator::on_Button21_Calculate_clicked()
+void VCalculator::firstRun21()
 {
-    fermikurie::showTable(page21(*this));
+    on_Edit21_Start_textChanged(QStringLiteral(" "));
 }

@@ -17,16 +17,6 @@ fermikurie::FermiKuriePage page22(VCalculator &w)
 }
 } // namespace
 
-void VCalculator::firstRun22()
-{
-    on_Edit22_Start_textChanged(QStringLiteral(" "));
-}
-
-void VCalculator::Redraw22()
-{
-    fermikurie::redraw(page22(*this));
-}
-
 void VCalculator::on_Edit22_Z_textChanged(const QString &) { Redraw22(); }
 void VCalculator::on_Edit22_A_textChanged(const QString &) { Redraw22(); }
 void VCalculator::on_Edit22_B_textChanged(const QString &) { Redraw22(); }
@@ -55,12 +45,22 @@ void VCalculator::on_BitBtn22_up_clicked()
     fermikurie::scrollUp(page22(*this));
 }
 
+void VCalculator::on_Button22_Calculate_clicked()
+{
+    fermikurie::showTable(page22(*this));
+}
+
+void VCalculator::Redraw22()
+{
+    fermikurie::redraw(page22(*this));
+}
+
 double VCalculator::Calculate22_One(int J, int Z, double E)
 {
     return fermikurie::kurieOfChannel(page22(*this), J, Z, E);
 }
 
-void VCalculator::on_Button22_Calculate_clicked()
+void VCalculator::firstRun22()
 {
-    fermikurie::showTable(page22(*this));
+    on_Edit22_Start_textChanged(QStringLiteral(" "));
 }

@@ -28,6 +28,36 @@ datawindow::Window window25(VCalculator &w)
 }
 } // namespace
 
+// A new count keeps the points typed so far; points never typed start at (0, 0).
+void VCalculator::on_Edit25_N_textChanged(const QString &)
+{
+    const int n = std::clamp(readInteger(page<Ui_HalfLife25>().Edit25_N), 1, physics::MaxDecayPoints);
+    if (datawindow::changeCount(window25(*this), n))
+        Calculate25();
+}
+
+void VCalculator::on_BitBtn25_down_clicked() { datawindow::scrollDown(window25(*this)); }
+void VCalculator::on_BitBtn25_up_clicked() { datawindow::scrollUp(window25(*this)); }
+void VCalculator::on_Static25_ch1_textChanged(const QString &) { storeRow25(0, true); }
+void VCalculator::on_Static25_ch2_textChanged(const QString &) { storeRow25(1, true); }
+void VCalculator::on_Static25_ch3_textChanged(const QString &) { storeRow25(2, true); }
+void VCalculator::on_Edit25_n1_textChanged(const QString &) { storeRow25(0, false); }
+void VCalculator::on_Edit25_n2_textChanged(const QString &) { storeRow25(1, false); }
+void VCalculator::on_Edit25_n3_textChanged(const QString &) { storeRow25(2, false); }
+void VCalculator::on_Edit25_width_textChanged(const QString &) { Calculate25(); }
+void VCalculator::on_Edit25_B0_textChanged(const QString &) { Calculate25(); }
+void VCalculator::on_RB25_dec_clicked() { Calculate25(); }
+void VCalculator::on_RB25_incr_clicked() { Calculate25(); }
+void VCalculator::on_RB25_ps_clicked() { Calculate25(); }
+void VCalculator::on_RB25_ns_clicked() { Calculate25(); }
+void VCalculator::on_RB25_microsec_clicked() { Calculate25(); }
+void VCalculator::on_RB25_ms_clicked() { Calculate25(); }
+void VCalculator::on_RB25_s_clicked() { Calculate25(); }
+void VCalculator::on_RB25_min_clicked() { Calculate25(); }
+void VCalculator::on_RB25_h_clicked() { Calculate25(); }
+void VCalculator::on_RB25_d_clicked() { Calculate25(); }
+void VCalculator::on_RB25_a_clicked() { Calculate25(); }
+
 void VCalculator::Init25()
 {
     const int before = size25;
@@ -43,32 +73,7 @@ void VCalculator::Init25()
     Calculate25();
 }
 
-// A new count keeps the points typed so far; points never typed start at (0, 0).
-void VCalculator::on_Edit25_N_textChanged(const QString &)
-{
-    const int n = std::clamp(readInteger(page<Ui_HalfLife25>().Edit25_N), 1, physics::MaxDecayPoints);
-    if (datawindow::changeCount(window25(*this), n))
-        Calculate25();
-}
-
 void VCalculator::Redraw25() { datawindow::redraw(window25(*this)); }
-void VCalculator::on_BitBtn25_down_clicked() { datawindow::scrollDown(window25(*this)); }
-void VCalculator::on_BitBtn25_up_clicked() { datawindow::scrollUp(window25(*this)); }
-
-// Stores the edited field of a row, time or counts, and recomputes; a blank
-// row stores nothing and recomputes all the same.
-void VCalculator::storeRow25(int row, bool time)
-{
-    if (datawindow::storeField(window25(*this), row, time))
-        Calculate25();
-}
-
-void VCalculator::on_Static25_ch1_textChanged(const QString &) { storeRow25(0, true); }
-void VCalculator::on_Static25_ch2_textChanged(const QString &) { storeRow25(1, true); }
-void VCalculator::on_Static25_ch3_textChanged(const QString &) { storeRow25(2, true); }
-void VCalculator::on_Edit25_n1_textChanged(const QString &) { storeRow25(0, false); }
-void VCalculator::on_Edit25_n2_textChanged(const QString &) { storeRow25(1, false); }
-void VCalculator::on_Edit25_n3_textChanged(const QString &) { storeRow25(2, false); }
 
 // The checked unit's index; 0 (ps) is also what no checked button gives.
 int VCalculator::getRBindex25_9()
@@ -99,16 +104,10 @@ void VCalculator::Calculate25()
     f.Label25_err->setText(fit.determined ? resultAsPrinted("%.4g", fit.halfLifeError) : QStringLiteral(" "));
 }
 
-void VCalculator::on_Edit25_width_textChanged(const QString &) { Calculate25(); }
-void VCalculator::on_Edit25_B0_textChanged(const QString &) { Calculate25(); }
-void VCalculator::on_RB25_dec_clicked() { Calculate25(); }
-void VCalculator::on_RB25_incr_clicked() { Calculate25(); }
-void VCalculator::on_RB25_ps_clicked() { Calculate25(); }
-void VCalculator::on_RB25_ns_clicked() { Calculate25(); }
-void VCalculator::on_RB25_microsec_clicked() { Calculate25(); }
-void VCalculator::on_RB25_ms_clicked() { Calculate25(); }
-void VCalculator::on_RB25_s_clicked() { Calculate25(); }
-void VCalculator::on_RB25_min_clicked() { Calculate25(); }
-void VCalculator::on_RB25_h_clicked() { Calculate25(); }
-void VCalculator::on_RB25_d_clicked() { Calculate25(); }
-void VCalculator::on_RB25_a_clicked() { Calculate25(); }
+// Stores the edited field of a row, time or counts, and recomputes; a blank
+// row stores nothing and recomputes all the same.
+void VCalculator::storeRow25(int row, bool time)
+{
+    if (datawindow::storeField(window25(*this), row, time))
+        Calculate25();
+}

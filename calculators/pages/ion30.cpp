@@ -5,6 +5,10 @@
 #include "calculators/physics/speeds.h"
 #include "forms/pages/ion30.h"
 
+void VCalculator::on_Edit30_E_textChanged(const QString &) { Calculate30(); }
+void VCalculator::on_Edit30_A_textChanged(const QString &) { Calculate30(); }
+void VCalculator::on_Edit30_Q_textChanged(const QString &) { Calculate30(); }
+
 void VCalculator::Calculate30()
 {
     const auto &f = page<Ui_Ion30>();
@@ -13,7 +17,3 @@ void VCalculator::Calculate30()
     f.Label30_beta->setText(resultAsPrinted("%.4f", r.beta));
     f.Label30_Brho->setText(resultAsPrinted("%.4f", r.rigidityTm));
 }
-
-void VCalculator::on_Edit30_E_textChanged(const QString &) { Calculate30(); }
-void VCalculator::on_Edit30_A_textChanged(const QString &) { Calculate30(); }
-void VCalculator::on_Edit30_Q_textChanged(const QString &) { Calculate30(); }

@@ -31,6 +31,15 @@ constexpr std::array<ModeTexts, physics::RecoilModeCount> RecoilModeTexts{{
 }};
 } // namespace
 
+void VCalculator::on_Edit49_1_textChanged(const QString &) { Calculate49(); }
+void VCalculator::on_Edit49_2_textChanged(const QString &) { Calculate49(); }
+void VCalculator::on_Edit49_3_textChanged(const QString &) { Calculate49(); }
+void VCalculator::on_RB49_1_clicked() { onRB49Click(); }
+void VCalculator::on_RB49_2_clicked() { onRB49Click(); }
+void VCalculator::on_RB49_3_clicked() { onRB49Click(); }
+void VCalculator::on_RB49_4_clicked() { onRB49Click(); }
+void VCalculator::on_RB49_5_clicked() { onRB49Click(); }
+
 // The last of buttons 2 to 5 that is checked; 0 (photon) when none is.
 int VCalculator::getRBindex49()
 {
@@ -77,12 +86,3 @@ void VCalculator::Calculate49()
     f.Label49_C2->setVisible(r.hasSecond);
     f.Label49_R2->setVisible(r.hasSecond);
 }
-
-void VCalculator::on_Edit49_1_textChanged(const QString &) { Calculate49(); }
-void VCalculator::on_Edit49_2_textChanged(const QString &) { Calculate49(); }
-void VCalculator::on_Edit49_3_textChanged(const QString &) { Calculate49(); }
-void VCalculator::on_RB49_1_clicked() { onRB49Click(); }
-void VCalculator::on_RB49_2_clicked() { onRB49Click(); }
-void VCalculator::on_RB49_3_clicked() { onRB49Click(); }
-void VCalculator::on_RB49_4_clicked() { onRB49Click(); }
-void VCalculator::on_RB49_5_clicked() { onRB49Click(); }

@@ -5,6 +5,23 @@
 #include "calculators/physics/solidangle.h"
 #include "forms/pages/solidang53.h"
 
+void VCalculator::on_RB53_Angles_clicked()
+{
+    page<Ui_SolidAng53>().RB53_Distance->setChecked(false);
+    getRBindex53();
+}
+
+void VCalculator::on_RB53_Distance_clicked()
+{
+    page<Ui_SolidAng53>().RB53_Angles->setChecked(false);
+    getRBindex53();
+}
+
+void VCalculator::on_Edit53_A1_textChanged(const QString &) { Edit53_A1Change(); }
+void VCalculator::on_Edit53_A2_textChanged(const QString &) { Edit53_A1Change(); }
+void VCalculator::on_Edit53_Dist_textChanged(const QString &) { Edit53_DistChange(); }
+void VCalculator::on_Edit53_Diameter_textChanged(const QString &) { Edit53_DistChange(); }
+
 // The chosen method's fields are enabled, the other's disabled, and the
 // chosen method computes.
 void VCalculator::getRBindex53()
@@ -45,20 +62,3 @@ int VCalculator::getIndex53()
 {
     return page<Ui_SolidAng53>().RB53_Distance->isChecked() ? 1 : 0;
 }
-
-void VCalculator::on_RB53_Angles_clicked()
-{
-    page<Ui_SolidAng53>().RB53_Distance->setChecked(false);
-    getRBindex53();
-}
-
-void VCalculator::on_RB53_Distance_clicked()
-{
-    page<Ui_SolidAng53>().RB53_Angles->setChecked(false);
-    getRBindex53();
-}
-
-void VCalculator::on_Edit53_A1_textChanged(const QString &) { Edit53_A1Change(); }
-void VCalculator::on_Edit53_A2_textChanged(const QString &) { Edit53_A1Change(); }
-void VCalculator::on_Edit53_Dist_textChanged(const QString &) { Edit53_DistChange(); }
-void VCalculator::on_Edit53_Diameter_textChanged(const QString &) { Edit53_DistChange(); }

@@ -8,18 +8,6 @@
 #include "calculators/windows/tablewindow.h"
 #include "forms/pages/targheat54.h"
 
-void VCalculator::Calculate54()
-{
-    const auto &f = page<Ui_TargHeat54>();
-    const auto h = physics::targetHeating(readNumber(f.Edit54_D), readNumber(f.Edit54_RHO), readNumber(f.Edit54_S),
-                                          readNumber(f.Edit54_K), readNumber(f.Edit54_R1), readNumber(f.Edit54_R2),
-                                          readNumber(f.Edit54_E), readNumber(f.Edit54_I));
-    f.Label54_warn->setVisible(h.beamLargerThanTarget);
-    f.Label54_heats->setText(resultAsPrinted("%7.3g", h.powerW));
-    f.Label54_TM->setText(resultAsPrinted("%7.3g", h.conductionCentreC));
-    f.Label54_T->setText(resultAsPrinted("%7.3g", h.radiationC));
-}
-
 void VCalculator::on_Edit54_D_textChanged(const QString &) { Calculate54(); }
 void VCalculator::on_Edit54_RHO_textChanged(const QString &) { Calculate54(); }
 void VCalculator::on_Edit54_S_textChanged(const QString &) { Calculate54(); }
@@ -33,4 +21,16 @@ void VCalculator::on_Edit54_I_textChanged(const QString &) { Calculate54(); }
 void VCalculator::on_Button54_table_clicked()
 {
     tablewindow::open<Ui_Form_c54>();
+}
+
+void VCalculator::Calculate54()
+{
+    const auto &f = page<Ui_TargHeat54>();
+    const auto h = physics::targetHeating(readNumber(f.Edit54_D), readNumber(f.Edit54_RHO), readNumber(f.Edit54_S),
+                                          readNumber(f.Edit54_K), readNumber(f.Edit54_R1), readNumber(f.Edit54_R2),
+                                          readNumber(f.Edit54_E), readNumber(f.Edit54_I));
+    f.Label54_warn->setVisible(h.beamLargerThanTarget);
+    f.Label54_heats->setText(resultAsPrinted("%7.3g", h.powerW));
+    f.Label54_TM->setText(resultAsPrinted("%7.3g", h.conductionCentreC));
+    f.Label54_T->setText(resultAsPrinted("%7.3g", h.radiationC));
 }

@@ -24,6 +24,25 @@ datawindow::Window window55(VCalculator &w)
 }
 } // namespace
 
+void VCalculator::on_BitBtn55_down_clicked() { datawindow::scrollDown(window55(*this)); }
+void VCalculator::on_BitBtn55_up_clicked() { datawindow::scrollUp(window55(*this)); }
+
+// A new count (at least 2) keeps the entries typed so far; entries never typed
+// start at 0 +- 0.
+void VCalculator::on_Edit55_N_textChanged(const QString &)
+{
+    const int n = std::clamp(readInteger(page<Ui_WeighAve55>().Edit55_N), 2, physics::MaxAveragedValues);
+    if (datawindow::changeCount(window55(*this), n))
+        Calculate55();
+}
+
+void VCalculator::on_Edit55_x1_textChanged(const QString &) { storeRow55(0, true); }
+void VCalculator::on_Edit55_dx1_textChanged(const QString &) { storeRow55(0, false); }
+void VCalculator::on_Edit55_x2_textChanged(const QString &) { storeRow55(1, true); }
+void VCalculator::on_Edit55_dx2_textChanged(const QString &) { storeRow55(1, false); }
+void VCalculator::on_Edit55_x3_textChanged(const QString &) { storeRow55(2, true); }
+void VCalculator::on_Edit55_dx3_textChanged(const QString &) { storeRow55(2, false); }
+
 // The first opening builds the list from the count field, so that what is
 // typed into the rows from then on is kept; later openings find the count
 // unchanged and do nothing.
@@ -47,17 +66,6 @@ void VCalculator::Calculate55()
 }
 
 void VCalculator::Redraw55() { datawindow::redraw(window55(*this)); }
-void VCalculator::on_BitBtn55_down_clicked() { datawindow::scrollDown(window55(*this)); }
-void VCalculator::on_BitBtn55_up_clicked() { datawindow::scrollUp(window55(*this)); }
-
-// A new count (at least 2) keeps the entries typed so far; entries never typed
-// start at 0 +- 0.
-void VCalculator::on_Edit55_N_textChanged(const QString &)
-{
-    const int n = std::clamp(readInteger(page<Ui_WeighAve55>().Edit55_N), 2, physics::MaxAveragedValues);
-    if (datawindow::changeCount(window55(*this), n))
-        Calculate55();
-}
 
 // Stores the edited field of a row, value or uncertainty, and recomputes; a
 // blank row stores nothing and recomputes all the same.
@@ -66,10 +74,3 @@ void VCalculator::storeRow55(int row, bool value)
     if (datawindow::storeField(window55(*this), row, value))
         Calculate55();
 }
-
-void VCalculator::on_Edit55_x1_textChanged(const QString &) { storeRow55(0, true); }
-void VCalculator::on_Edit55_dx1_textChanged(const QString &) { storeRow55(0, false); }
-void VCalculator::on_Edit55_x2_textChanged(const QString &) { storeRow55(1, true); }
-void VCalculator::on_Edit55_dx2_textChanged(const QString &) { storeRow55(1, false); }
-void VCalculator::on_Edit55_x3_textChanged(const QString &) { storeRow55(2, true); }
-void VCalculator::on_Edit55_dx3_textChanged(const QString &) { storeRow55(2, false); }

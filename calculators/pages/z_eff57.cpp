@@ -7,6 +7,18 @@
 
 #include <array>
 
+void VCalculator::on_Edit57_N_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_Z1_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_Z2_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_Z3_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_Z4_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_Z5_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_W1_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_W2_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_W3_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_W4_textChanged(const QString &) { Calculate57(); }
+void VCalculator::on_Edit57_W5_textChanged(const QString &) { Calculate57(); }
+
 void VCalculator::Calculate57()
 {
     const auto &f = page<Ui_Z_eff57>();
@@ -29,15 +41,3 @@ void VCalculator::Calculate57()
     }
     f.Label57_Zeff->setText(resultAsPrinted("%.2f", r.zEff));
 }
-
-void VCalculator::on_Edit57_N_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_Z1_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_Z2_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_Z3_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_Z4_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_Z5_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_W1_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_W2_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_W3_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_W4_textChanged(const QString &) { Calculate57(); }
-void VCalculator::on_Edit57_W5_textChanged(const QString &) { Calculate57(); }
