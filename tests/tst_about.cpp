@@ -62,6 +62,8 @@ void AboutTest::links()
 {
     About about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About Handbook"));
+    const Qt::WindowFlags bar = Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    QCOMPARE(about.windowFlags() & bar, bar);
     QCOMPARE(about.ui->label_Version->text(), QStringLiteral("Version 3.2.4"));
     QCOMPARE(about.ui->label_Date->text(), QStringLiteral("01-Jul-2023"));
     for (ClickableLabel *link : {about.ui->label_mail, about.ui->label_Charge, about.ui->label_DARO})
@@ -132,6 +134,10 @@ void AboutTest::showTwice()
 void AboutTest::programList()
 {
     ListProgram list;
+    // A dialog-type window with a title bar and a close button.
+    QCOMPARE(list.windowType(), Qt::Dialog);
+    const Qt::WindowFlags bar = Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    QCOMPARE(list.windowFlags() & bar, bar);
     QTextDocument *doc = list.ui->textBrowser->document();
     QCOMPARE(doc->blockCount(), 65);
     QCOMPARE(doc->firstBlock().text(), QStringLiteral("Number \tProgram\tEnable\tDescription"));

@@ -359,6 +359,17 @@ void ShellTest::page11ListsFollowTheWindow()
         Built other = buildWindow();
     }
     QVERIFY(Edit11_list[9] && RB11_list[9]);
+    {
+        // Another window builds its page 11 and takes the lists; opening the
+        // page here again takes them back, so this page converts its own fields.
+        Built other = buildWindow();
+        open(*other.window, "ConvertE");
+        QCOMPARE(Edit11_list[0]->window(), static_cast<QWidget *>(other.window.get()));
+        open(*w, "ConvertE");
+        QCOMPARE(Edit11_list[0]->window(), static_cast<QWidget *>(w));
+        QCOMPARE(RB11_list[9]->window(), static_cast<QWidget *>(w));
+    }
+    QVERIFY(Edit11_list[9] && RB11_list[9]);
     cleanup();
     for (int k = 0; k < 10; ++k)
         QVERIFY(!Edit11_list[k] && !RB11_list[k]);
