@@ -350,7 +350,7 @@ void keystrokes(VCalculator &window, int runs)
                                        .arg(QLatin1String(k.code))
                                        .arg(k.note.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(k.note))
                                        .toLatin1();
-        std::printf("%-58s%8.4f ms\n", caption.constData(), ms);
+        std::printf("%-60s%8.4f ms\n", caption.constData(), ms);
     }
 }
 
