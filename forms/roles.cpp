@@ -212,8 +212,8 @@ QTextBrowser *PageBuilder::output(At at, const char *name, int minimumWidth)
     auto *w = make<QTextBrowser>(at, name);
     w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     w->setMinimumSize(QSize(minimumWidth, 250));
-    // Tables of plain Latin text in a fixed-pitch font: no glyph shaping needed,
-    // which halves the layout of a long table.
+    // Tables of plain Latin text in a fixed-pitch font need no glyph shaping;
+    // without it a long table lays out in two thirds of the time.
     QFont tableFont = font("Consolas", 9, false);
     tableFont.setStyleStrategy(QFont::PreferNoShaping);
     w->setFont(tableFont);

@@ -1,5 +1,6 @@
 #include "calculators/pages/outputtable.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -14,5 +15,8 @@ void showTable(QTextBrowser *browser, const QString &text)
     all.select(QTextCursor::Document);
     all.insertText(text, QTextCharFormat()); // the browser's own font, as setText() gives
     all.endEditBlock();
-    browser->moveCursor(QTextCursor::Start); // the first rows in view, as after setText()
+    // The cursor at the start and the first rows in view, as after setText().
+    browser->moveCursor(QTextCursor::Start);
+    browser->verticalScrollBar()->setValue(0);
+    browser->horizontalScrollBar()->setValue(0);
 }

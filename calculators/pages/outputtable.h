@@ -5,5 +5,5 @@ class QString;
 class QTextBrowser;
 
 // Replaces the browser's text by `text` (plain text in the browser's font, the
-// first rows in view), as QTextEdit::setText() does, at half its cost for long tables.
+// first rows in view), as QTextEdit::setText() does, with one layout instead of two.
 void showTable(QTextBrowser *browser, const QString &text);
