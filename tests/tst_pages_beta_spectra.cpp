@@ -7,9 +7,12 @@
 #include "forms/pages/screenpos52.h"
 #include "support/testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 using namespace testsupport;
 
@@ -56,6 +59,8 @@ private slots:
     void binsAsTyped();
     void screening_data();
     void screening();
+    void rowsOnOneLine_data();
+    void rowsOnOneLine();
 
 private:
     // What the browser shows: the page's text, whose CR LF line ends the
@@ -210,6 +215,53 @@ void SpectraScreeningTest::screening()
     open(*built.window, code);
     setFields({"Edit" + n + "_Z", "Edit" + n + "_E"}, {Z, E});
     QTEST(built.window->findChild<QLabel *>("Label" + n + "_C")->text(), "factor");
+}
+
+void SpectraScreeningTest::rowsOnOneLine_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("smallWindow");
+    QTest::newRow("41, default window") << "41" << false;
+    QTest::newRow("41, window at its smallest") << "41" << true;
+    QTest::newRow("45, default window") << "45" << false;
+    QTest::newRow("45, window at its smallest") << "45" << true;
+}
+
+// At the 200-bin cap every row of a spectrum table is one laid-out line: the
+// browser never breaks a row, whatever the window's size (a wider row scrolls).
+void SpectraScreeningTest::rowsOnOneLine()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, smallWindow);
+    Built fresh = buildWindow();
+    VCalculator &w = *fresh.window;
+    w.show();
+    if (smallWindow)
+        w.resize(w.minimumSizeHint());
+    open(w, page == "45" ? "PosiShap" : "NegaShap");
+    auto *browser = w.findChild<QTextBrowser *>("Memo" + page + "_2");
+    QVERIFY(browser);
+    QCOMPARE(browser->lineWrapMode(), QTextEdit::NoWrap);
+    auto *bins = w.findChild<QLineEdit *>("Edit" + page + "_N");
+    QVERIFY(bins);
+    bins->selectAll();
+    QTest::keyClicks(bins, "200");
+    QCoreApplication::processEvents();
+
+    QTextDocument *document = browser->document();
+    document->documentLayout()->documentSize(); // the whole document laid out
+    // Two head rows and 200 channel rows, each its own line of text.
+    const int rows = static_cast<int>(shown(browser).split('\n', Qt::SkipEmptyParts).size());
+    QCOMPARE(rows, 202);
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue; // the empty paragraph after the last line end
+        QVERIFY(block.layout());
+        QCOMPARE(block.layout()->lineCount(), 1);
+        ++lines;
+    }
+    QCOMPARE(lines, rows);
 }
 
 QTEST_MAIN(SpectraScreeningTest)
