@@ -212,7 +212,13 @@ QTextBrowser *PageBuilder::output(At at, const char *name, int minimumWidth)
     auto *w = make<QTextBrowser>(at, name);
     w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     w->setMinimumSize(QSize(minimumWidth, 250));
-    w->setFont(font("Consolas", 9, false));
+    // Tables of plain Latin text in a fixed-pitch font need no glyph shaping;
+    // without it a long table lays out in two thirds of the time.
+    QFont tableFont = font("Consolas", 9, false);
+    tableFont.setStyleStrategy(QFont::PreferNoShaping);
+    w->setFont(tableFont);
+    // A table row stays on one line; a row wider than the browser scrolls.
+    w->setLineWrapMode(QTextEdit::NoWrap);
     place(w, at);
     return w;
 }
@@ -327,18 +333,27 @@ QRadioButton *PageBuilder::option(At at, const char *name, const char *text, boo
 }
 
 namespace {
-QPushButton *arrow(QPushButton *w, const char *icon)
+QPushButton *arrow(QPushButton *w, const QIcon &icon)
 {
     w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     w->setMinimumSize(QSize(24, 24));
-    w->setIcon(QIcon(QString::fromLatin1(icon)));
+    w->setIcon(icon);
     return w;
+}
+
+// The arrow pictures are large (600 x 600): each is read once and shared by every
+// arrow button, rather than read again for each button of each page.
+const QIcon &arrowPicture(bool up)
+{
+    static const QIcon *const upPicture = new QIcon(QStringLiteral(":/BtnUp.png"));
+    static const QIcon *const downPicture = new QIcon(QStringLiteral(":/BtnDown.png"));
+    return up ? *upPicture : *downPicture;
 }
 } // namespace
 
 QPushButton *PageBuilder::arrowUp(At at, const char *name)
 {
-    auto *w = arrow(make<QPushButton>(at, name), ":/BtnUp.png");
+    auto *w = arrow(make<QPushButton>(at, name), arrowPicture(true));
     place(w, at);
     texts_.push_back([w] { w->setText(QString()); });
     return w;
@@ -346,7 +361,7 @@ QPushButton *PageBuilder::arrowUp(At at, const char *name)
 
 QPushButton *PageBuilder::arrowDown(At at, const char *name)
 {
-    auto *w = arrow(make<QPushButton>(at, name), ":/BtnDown.png");
+    auto *w = arrow(make<QPushButton>(at, name), arrowPicture(false));
     place(w, at);
     texts_.push_back([w] { w->setText(QString()); });
     return w;

@@ -173,7 +173,9 @@ void Page3Test::errorKeepsResults()
     QVERIFY(!p->Label3_Error->isVisible());
 
     // One change of the field (typed digit by digit, "30001" would pass through 3000 keV).
-    find<QLineEdit>(*w, qPrintable(field))->setText(text);
+    QLineEdit *edited = find<QLineEdit>(*w, qPrintable(field));
+    QVERIFY(edited);
+    edited->setText(text);
     QVERIFY(p->Label3_Error->isVisible());
     QVERIFY(!p->Label3_LowEnergy->isVisible());
     QCOMPARE(results(), before);
@@ -205,7 +207,7 @@ void Page3Test::lowEnergyWarning()
     type(p->Edit3_N, "1");
     type(p->Edit3_Z1, z);
     type(p->Edit3_Photon, keV);
-    QTEST(p->Label3_LowEnergy->isVisible(), "warns");
+    QCOMPARE(p->Label3_LowEnergy->isVisible(), warns);
     QCOMPARE(p->Label3_LowEnergy->text().contains("WARNING: DANGEROUSLY LOW ENERGY FOR GIVEN Z"), true);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,19 +17,16 @@
 using namespace testsupport;
 
 namespace {
-// The warning labels of a page: the widgets its opening hides.
+// The warning labels of a page, which opening the page hides; pages 5, 17, 18
+// and 19 have none.
 QStringList warningsOf(const QString &code)
 {
-    QStringList names;
-    for (const Program &p : programCatalogue) {
-        if (code == QLatin1String(p.code)) {
-            for (const char *name : p.hidden) {
-                if (name)
-                    names << QString::fromLatin1(name);
-            }
-        }
-    }
-    return names;
+    static const QHash<QString, QStringList> warnings{
+        {"ElecStop", {"Label14_warning"}},
+        {"IgFT_bet", {"Label31_warn", "Label31_warn2"}},
+        {"IgFT_EcB", {"Label32_warn", "Label32_warn2", "Label32_warn3"}},
+    };
+    return warnings.value(code);
 }
 } // namespace
 
@@ -54,7 +52,10 @@ QStringList BetaPagesTest::shownWarnings(const QString &code)
     QWidget *page = w->pageWidget(pageNumberOfCode(code));
     QStringList shown;
     for (const QString &name : warningsOf(code)) {
-        if (label(name)->isVisibleTo(page))
+        QLabel *warning = label(name);
+        if (!warning)
+            shown << "<no label " + name + ">";
+        else if (warning->isVisibleTo(page))
             shown << name;
     }
     return shown;

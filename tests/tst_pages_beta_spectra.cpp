@@ -7,9 +7,12 @@
 #include "forms/pages/screenpos52.h"
 #include "support/testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 using namespace testsupport;
 
@@ -43,12 +46,11 @@ QString table45(const QString &channels)
 }
 } // namespace
 
-class SpectraScreeningTest : public QObject
+class SpectraScreeningTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void openingWritesTheDefaults();
     void spectrum_data();
     void spectrum();
@@ -56,6 +58,8 @@ private slots:
     void binsAsTyped();
     void screening_data();
     void screening();
+    void rowsOnOneLine_data();
+    void rowsOnOneLine();
 
 private:
     // What the browser shows: the page's text, whose CR LF line ends the
@@ -63,19 +67,12 @@ private:
     static QString shown(QTextBrowser *browser) { return browser->toPlainText(); }
     static QString asShown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
     void setFields(const QStringList &names, const QStringList &texts);
-    Built built;
 };
-
-void SpectraScreeningTest::initTestCase()
-{
-    built = buildWindow();
-    built.window->show();
-}
 
 void SpectraScreeningTest::setFields(const QStringList &names, const QStringList &texts)
 {
     for (int i = 0; i < names.size(); ++i) {
-        auto *field = built.window->findChild<QLineEdit *>(names[i]);
+        auto *field = w->findChild<QLineEdit *>(names[i]);
         QVERIFY2(field, qPrintable(names[i]));
         field->selectAll();
         QTest::keyClicks(field, texts[i]);
@@ -87,21 +84,20 @@ void SpectraScreeningTest::setFields(const QStringList &names, const QStringList
 // Opening a spectrum page writes its table for the form's defaults.
 void SpectraScreeningTest::openingWritesTheDefaults()
 {
-    VCalculator &w = *built.window;
-    QVERIFY(shown(w.page<Ui_NegaShap41>().Memo41_2).isEmpty());
-    open(w, "NegaShap");
-    QCOMPARE(shown(w.page<Ui_NegaShap41>().Memo41_2),
+    QVERIFY(shown(w->page<Ui_NegaShap41>().Memo41_2).isEmpty());
+    open(*w, "NegaShap");
+    QCOMPARE(shown(w->page<Ui_NegaShap41>().Memo41_2),
              asShown(table41("250/458.25 750/943.08 1250/1365.74 1750/1635.56 2250/1689.69 2750/1539.46 "
                              "3250/1209.17 3750/773.71 4250/340.15 4750/45.19")));
-    open(w, "PosiShap");
-    QCOMPARE(shown(w.page<Ui_PosiShap45>().Memo45_2),
+    open(*w, "PosiShap");
+    QCOMPARE(shown(w->page<Ui_PosiShap45>().Memo45_2),
              asShown(table45("15/0.49/12.21 45/134.13/271.82 75/686.97/887.56 105/1420.43/1550.13 "
                              "135/1959.77/1955.39 165/2099.52/1987.66 195/1819.52/1665.32 225/1237.46/1106.53 "
                              "255/564.93/496.72 285/76.77/66.65")));
     // The first line exactly as the columns line up.
-    QCOMPARE(shown(w.page<Ui_NegaShap41>().Memo41_2).split('\n').at(2),
+    QCOMPARE(shown(w->page<Ui_NegaShap41>().Memo41_2).split('\n').at(2),
              QStringLiteral(" E =  250.00 keV           N(E) =  458.25"));
-    QCOMPARE(shown(w.page<Ui_PosiShap45>().Memo45_2).split('\n').at(2),
+    QCOMPARE(shown(w->page<Ui_PosiShap45>().Memo45_2).split('\n').at(2),
              QStringLiteral(" E =    15.00 keV       N(E) =     0.49      N(E)scr =    12.21"));
 }
 
@@ -141,11 +137,10 @@ void SpectraScreeningTest::spectrum()
     QFETCH(QString, page);
     QFETCH(QStringList, inputs);
     QFETCH(QString, channels);
-    VCalculator &w = *built.window;
     const bool positron = page == "45";
-    open(w, positron ? "PosiShap" : "NegaShap");
+    open(*w, positron ? "PosiShap" : "NegaShap");
     setFields({"Edit" + page + "_Z", "Edit" + page + "_E", "Edit" + page + "_N"}, inputs);
-    QTextBrowser *browser = positron ? w.page<Ui_PosiShap45>().Memo45_2 : w.page<Ui_NegaShap41>().Memo41_2;
+    QTextBrowser *browser = positron ? w->page<Ui_PosiShap45>().Memo45_2 : w->page<Ui_NegaShap41>().Memo41_2;
     QCOMPARE(shown(browser), asShown(positron ? table45(channels) : table41(channels)));
 }
 
@@ -168,14 +163,13 @@ void SpectraScreeningTest::binsAsTyped()
 {
     QFETCH(QString, NB);
     QFETCH(int, lines);
-    VCalculator &w = *built.window;
-    open(w, "NegaShap");
+    open(*w, "NegaShap");
     setFields({"Edit41_Z", "Edit41_E", "Edit41_N"}, {"50", "5000", NB});
-    open(w, "PosiShap");
+    open(*w, "PosiShap");
     setFields({"Edit45_Z", "Edit45_E", "Edit45_N"}, {"80", "300", NB});
     // Two head lines, one per channel, and the empty piece after the last line end.
-    QCOMPARE(shown(w.page<Ui_NegaShap41>().Memo41_2).split('\n').size(), lines + 3);
-    QCOMPARE(shown(w.page<Ui_PosiShap45>().Memo45_2).split('\n').size(), lines + 3);
+    QCOMPARE(shown(w->page<Ui_NegaShap41>().Memo41_2).split('\n').size(), lines + 3);
+    QCOMPARE(shown(w->page<Ui_PosiShap45>().Memo45_2).split('\n').size(), lines + 3);
 }
 
 void SpectraScreeningTest::screening_data()
@@ -207,9 +201,56 @@ void SpectraScreeningTest::screening()
     QFETCH(QString, Z);
     QFETCH(QString, E);
     const QString n = code == "ScreenCor" ? "51" : "52";
-    open(*built.window, code);
+    open(*w, code);
     setFields({"Edit" + n + "_Z", "Edit" + n + "_E"}, {Z, E});
-    QTEST(built.window->findChild<QLabel *>("Label" + n + "_C")->text(), "factor");
+    QTEST(w->findChild<QLabel *>("Label" + n + "_C")->text(), "factor");
+}
+
+void SpectraScreeningTest::rowsOnOneLine_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("smallWindow");
+    QTest::newRow("41, default window") << "41" << false;
+    QTest::newRow("41, window at its smallest") << "41" << true;
+    QTest::newRow("45, default window") << "45" << false;
+    QTest::newRow("45, window at its smallest") << "45" << true;
+}
+
+// At the 200-bin cap every row of a spectrum table is one laid-out line: the
+// browser never breaks a row, whatever the window's size (a wider row scrolls).
+void SpectraScreeningTest::rowsOnOneLine()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, smallWindow);
+    Built fresh = buildWindow();
+    VCalculator &w = *fresh.window;
+    w.show();
+    if (smallWindow)
+        w.resize(w.minimumSizeHint());
+    open(w, page == "45" ? "PosiShap" : "NegaShap");
+    auto *browser = w.findChild<QTextBrowser *>("Memo" + page + "_2");
+    QVERIFY(browser);
+    QCOMPARE(browser->lineWrapMode(), QTextEdit::NoWrap);
+    auto *bins = w.findChild<QLineEdit *>("Edit" + page + "_N");
+    QVERIFY(bins);
+    bins->selectAll();
+    QTest::keyClicks(bins, "200");
+    QCoreApplication::processEvents();
+
+    QTextDocument *document = browser->document();
+    document->documentLayout()->documentSize(); // the whole document laid out
+    // Two head rows and 200 channel rows, each its own line of text.
+    const int rows = static_cast<int>(shown(browser).split('\n', Qt::SkipEmptyParts).size());
+    QCOMPARE(rows, 202);
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue; // the empty paragraph after the last line end
+        QVERIFY(block.layout());
+        QCOMPARE(block.layout()->lineCount(), 1);
+        ++lines;
+    }
+    QCOMPARE(lines, rows);
 }
 
 QTEST_MAIN(SpectraScreeningTest)

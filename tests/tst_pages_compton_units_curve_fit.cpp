@@ -93,6 +93,12 @@ void PagesTest::compton_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("defaults") << "1000" << "30" << QStringList{"792.279", "207.721", "51.610"};
+    QTest::newRow("1000 keV at 90 degrees") << "1000" << "90" << QStringList{"338.187", "661.813", "18.685"};
+    QTest::newRow("100 keV at 90 degrees") << "100" << "90" << QStringList{"83.633", "16.367", "39.907"};
+    QTest::newRow("1000 keV at 180 degrees") << "1000" << "180" << QStringList{"203.505", "796.495", "0.000"};
+    // 57.2958 degrees per radian, not 180/pi: the last digits differ from 90 degrees.
+    QTest::newRow("1000 keV at 270 degrees") << "1000" << "270" << QStringList{"338.186", "661.814", "-18.685"};
+    QTest::newRow("empty energy at 30 degrees") << "" << "30" << QStringList{"0.000", "0.000", "75.000"};
     QTest::newRow("empty energy is 1e-4 keV") << "" << "90" << QStringList{"0.000", "0.000", "45.000"};
     QTest::newRow("nan energy reads as 0") << "nan" << "90" << QStringList{"0.000", "0.000", "45.000"};
     QTest::newRow("no angle: no recoil") << "1000" << "abc" << QStringList{"1000.000", "0.000", "90.000"};
@@ -146,6 +152,13 @@ void PagesTest::convertUnits_data()
                                                         "0.29979", "1.51701e+08", "15.1701", "0.50602"};
     QTest::newRow("mc 1") << 6 << "1" << QStringList{"211.658", "0.211658", "0.414204", "1.7045", "1704.5", "1",
                                                       "0.510992", "2.11984e+08", "21.1984", "0.707102"};
+    // T = 1 mc^2 (510.998902 keV): gamma 2, beta sqrt(3)/2, pc sqrt(3) mc^2 = 885.076 keV.
+    QTest::newRow("mc^2 1") << 3 << "1" << QStringList{"510.999", "0.510999", "1", "2.95232", "2952.32", "1.73206",
+                                                        "0.885076", "2.59628e+08", "25.9628", "0.866025"};
+    // 1 MeV/c is 3.33564 T mm, pc = 299.79 x 3.33564 = 999.981 keV, T = sqrt(pc^2 + (mc^2)^2) - mc^2
+    // (worked to 40 digits).
+    QTest::newRow("MeV/c 1") << 7 << "1" << QStringList{"611.989", "0.611989", "1.19763", "3.33564", "3335.64",
+                                                         "1.95695", "1", "2.66957e+08", "26.6957", "0.890474"};
     QTest::newRow("empty keV field") << 1 << "" << QStringList{"", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
     QTest::newRow("keV -100") << 1 << "-100" << QStringList{"-100", "-0.1", "-0.195695", "nan", "nan", "nan", "nan",
                                                              "nan", "nan", "nan"};

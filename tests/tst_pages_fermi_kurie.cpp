@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 using namespace testsupport;
 
 namespace {
@@ -20,10 +22,19 @@ const char *codeOf(int page)
 
 const QString title = QStringLiteral("The Fermi-Kurie plot for an allowed beta- energy spectrum\n\n");
 
-// The Kurie label of a page-20 row, "%.4g", for counts not among the examples.
-QString kurie20(int Z, double E, double N)
+// The Kurie value grows as the square root of the counts, all else kept: a
+// hundred times the counts of a channel give ten times its value, the same
+// digits one place further left. Page 20's defaults (Z 9, A 1, B 0, counts
+// equal to the channel numbers) give 27.94 at channel 1, 41.25 at channel 2,
+// 79.07 at channel 8 and 86.78 at channel 10.
+
+// Whether a "%.4g" text can stand for a value that the report's "%.3g" writes
+// as `threeDigits` (the value within half a unit of the third digit, the text
+// within half a unit of the fourth).
+bool agreesWith(const QString &text, double threeDigits)
 {
-    return QString::asprintf("%.4g", physics::kurieValue(physics::KurieSpectrum::ElectronEnergy, Z, E, N));
+    const double unit = std::pow(10.0, std::floor(std::log10(threeDigits)) - 2);
+    return std::abs(text.toDouble() - threeDigits) <= 0.55 * unit;
 }
 } // namespace
 
@@ -233,23 +244,23 @@ void FermiKurieTest::negativeCalibration()
 void FermiKurieTest::typedCountStaysAsTyped()
 {
     open(*w, "FK_Energ");
-    type("Edit%d_n1", "1234");
-    QCOMPARE(w->counts20[0], 1234.0);
-    QCOMPARE(rows(), QStringList({"1,0.5,1234," + kurie20(9, 0.5, 1234), "2,1.5,2,41.25", "3,2.5,3,50.6"}));
-    // A digit more, typed at the end: 12345, not 1.2e+024.
+    type("Edit%d_n1", "100");
+    QCOMPARE(w->counts20[0], 100.0);
+    QCOMPARE(rows(), QStringList({"1,0.5,100,279.4", "2,1.5,2,41.25", "3,2.5,3,50.6"}));
+    // A digit more, typed at the end: 1005, not 1e+035.
     QTest::keyClicks(field("Edit%d_n1"), "5");
-    QCOMPARE(w->counts20[0], 12345.0);
-    QCOMPARE(field("Edit%d_n1")->text(), QStringLiteral("12345"));
+    QCOMPARE(w->counts20[0], 1005.0);
+    QCOMPARE(field("Edit%d_n1")->text(), QStringLiteral("1005"));
     // Row 2 typed: row 1 is written again, rounded on screen only.
     type("Edit%d_n2", "0.25");
     QCOMPARE(w->counts20[1], 0.25);
-    QCOMPARE(rows().at(0).section(',', 2, 2), QStringLiteral("1.2e+04"));
+    QCOMPARE(rows().at(0).section(',', 2, 2), QStringLiteral("1e+03"));
     QCOMPARE(rows().at(1).section(',', 2, 2), QStringLiteral("0.25"));
-    QCOMPARE(w->counts20[0], 12345.0);
+    QCOMPARE(w->counts20[0], 1005.0);
     // Counts of 0 or below: Kurie value 0.
     type("Edit%d_n3", "-7");
     QCOMPARE(rows().at(2), QStringLiteral("3,2.5,-7,0"));
-    QCOMPARE(w->counts20, std::vector<double>({12345, 0.25, -7, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(w->counts20, std::vector<double>({1005, 0.25, -7, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 // A row beyond End holds no channel: typing there stores nothing and the
@@ -269,10 +280,10 @@ void FermiKurieTest::typedCountWhileBlank()
 {
     open(*w, "FK_Energ");
     field("Edit%d_B")->setText("-1");
-    type("Edit%d_n1", "5");
-    QCOMPARE(w->counts20[0], 5.0);
+    type("Edit%d_n1", "100");
+    QCOMPARE(w->counts20[0], 100.0);
     field("Edit%d_B")->setText("0");
-    QCOMPARE(rows().at(0), "1,0.5,5," + kurie20(9, 0.5, 5));
+    QCOMPARE(rows().at(0), QStringLiteral("1,0.5,1e+02,279.4"));
 }
 
 // A new range keeps the counts of the channels both ranges hold; only the
@@ -291,7 +302,16 @@ void FermiKurieTest::newRangeKeepsSharedCounts()
     QCOMPARE(rows().at(0), QStringLiteral("1,0.5,1,27.94"));
     field("Edit%d_Start")->setText("3");
     QCOMPARE(w->counts20, std::vector<double>({3, 4, 5, 6, 7, 800, 9, 1000, 11, 12}));
-    QCOMPARE(rows(), QStringList({"3,2.5,3,50.6", "4,3.5,4," + kurie20(9, 3.5, 4), "5,4.5,5," + kurie20(9, 4.5, 5)}));
+    const QStringList from3 = rows();
+    QCOMPARE(from3.at(0), QStringLiteral("3,2.5,3,50.6"));
+    QCOMPARE(from3.at(1).section(',', 0, 2), QStringLiteral("4,3.5,4"));
+    QCOMPARE(from3.at(2).section(',', 0, 2), QStringLiteral("5,4.5,5"));
+    // Channels 4 and 5 as the default report lists them.
+    QVERIFY2(agreesWith(from3.at(1).section(',', 3), 58.1), qPrintable(from3.at(1)));
+    QVERIFY2(agreesWith(from3.at(2).section(',', 3), 64.3), qPrintable(from3.at(2)));
+    for (int i = 0; i < 5; ++i)
+        button("BitBtn%d_down")->click();
+    QCOMPARE(rows(), QStringList({"8,7.5,8e+02,790.7", "9,8.5,9,83.08", "10,9.5,1e+03,867.8"}));
     // The same length from another start, reached as typing reaches it: Start
     // 20 passes through 2 (2 to 12) and is refused, End 30 passes through 3
     // (refused) to 20 to 30, eleven channels as before, none shared.
@@ -339,14 +359,14 @@ void FermiKurieTest::rangeTypedDigitByDigit()
 void FermiKurieTest::refusedRangeKeepsCounts()
 {
     open(*w, "FK_Energ");
-    type("Edit%d_n2", "77");
+    type("Edit%d_n2", "200");
     const QStringList before = rows();
     field("Edit%d_End")->setText("1");
     QVERIFY(shown("Label%d_err1"));
     QVERIFY(!button("Button%d_Calculate")->isEnabled());
     QCOMPARE(rows(), before);
     QCOMPARE(w->size20, 10);
-    QCOMPARE(w->counts20[1], 77.0);
+    QCOMPARE(w->counts20[1], 200.0);
     button("BitBtn%d_down")->click();
     QCOMPARE(w->firstRow20, 2);
     QCOMPARE(rows(), QStringList({" , , , ", " , , , ", " , , , "}));
@@ -354,7 +374,7 @@ void FermiKurieTest::refusedRangeKeepsCounts()
     QVERIFY(!shown("Label%d_err1"));
     QVERIFY(button("Button%d_Calculate")->isEnabled());
     field("Edit%d_Z")->setText("9.5");
-    QCOMPARE(rows().at(0), "2,1.5,77," + kurie20(9, 1.5, 77));
+    QCOMPARE(rows().at(0), QStringLiteral("2,1.5,2e+02,412.5"));
 }
 
 // A range longer than the cap is refused like an empty one; so is one whose
@@ -407,24 +427,36 @@ void FermiKurieTest::channelsSetAsideNearestFirst()
 void FermiKurieTest::atomicNumber_data()
 {
     QTest::addColumn<QString>("Z");
-    QTest::addColumn<QString>("kurie"); // of channel 1, page 20
-    QTest::newRow("9.7 is 9") << "9.7" << "27.94";
-    QTest::newRow("0 is 1") << "0" << "75.14";
-    QTest::newRow("-5 is 1") << "-5" << "75.14";
-    QTest::newRow("abc is 1") << "abc" << "75.14";
-    QTest::newRow("empty is 1") << "" << "75.14";
-    QTest::newRow("nan is 1") << "nan" << "75.14";
-    QTest::newRow("1e999 is 1") << "1e999" << "75.14";
-    QTest::newRow("120 extends the table") << "120" << kurie20(120, 0.5, 1);
-    QTest::newRow("1e300: the largest int") << "1e300" << kurie20(2147483647, 0.5, 1);
+    QTest::addColumn<QString>("B");     // channel 1 lies at 0.5 keV + B
+    QTest::addColumn<QString>("count"); // of channel 1
+    QTest::addColumn<QString>("kurie"); // of channel 1, page 20; "Z=..." the value of that Z
+    QTest::newRow("9.7 is 9") << "9.7" << "0" << "1" << "27.94";
+    QTest::newRow("0 is 1") << "0" << "0" << "1" << "75.14";
+    QTest::newRow("-5 is 1") << "-5" << "0" << "1" << "75.14";
+    QTest::newRow("abc is 1") << "abc" << "0" << "1" << "75.14";
+    QTest::newRow("empty is 1") << "" << "0" << "1" << "75.14";
+    QTest::newRow("nan is 1") << "nan" << "0" << "1" << "75.14";
+    QTest::newRow("1e999 is 1") << "1e999" << "0" << "1" << "75.14";
+    QTest::newRow("40 at 1006 keV") << "40" << "1005.5" << "1000" << "110.8";
+    QTest::newRow("120 extends the table") << "120" << "1005.5" << "1000" << "21.52";
+    QTest::newRow("1e300: the largest int") << "1e300" << "1005.5" << "1000" << "Z=2147483647";
 }
 
 void FermiKurieTest::atomicNumber()
 {
     QFETCH(QString, Z);
+    QFETCH(QString, B);
+    QFETCH(QString, count);
+    QFETCH(QString, kurie);
     open(*w, "FK_Energ");
+    field("Edit%d_B")->setText(B);
+    type("Edit%d_n1", count);
+    if (kurie.startsWith("Z=")) {
+        field("Edit%d_Z")->setText(kurie.mid(2));
+        kurie = rows().at(0).section(',', 3, 3);
+    }
     field("Edit%d_Z")->setText(Z);
-    QTEST(rows().at(0).section(',', 3, 3), "kurie");
+    QCOMPARE(rows().at(0).section(',', 3, 3), kurie);
 }
 
 void FermiKurieTest::reopeningKeepsEverything()
@@ -469,14 +501,10 @@ void FermiKurieTest::report()
 void FermiKurieTest::reportAtTheCap()
 {
     open(*w, "FK_Energ");
-    field("Edit%d_A")->setText("2");
-    field("Edit%d_B")->setText("10");
     field("Edit%d_End")->setText(QString::number(physics::MaxKurieChannels));
     const QStringList lines = runReport().split('\n');
     QCOMPARE(lines.size(), physics::MaxKurieChannels + 7); // 6 lines of head, a last empty one
-    QCOMPARE(lines.at(6), QStringLiteral("   1\t      11\t       1\t") +
-                              QString::asprintf("%8.3g", physics::kurieValue(physics::KurieSpectrum::ElectronEnergy, 9,
-                                                                             11.0, 1.0)));
+    QCOMPARE(lines.at(6), QStringLiteral("   1\t     0.5\t       1\t    27.9"));
     QCOMPARE(lines.at(physics::MaxKurieChannels + 5).left(5), QString::asprintf("%4d\t", physics::MaxKurieChannels));
 }
 

@@ -1,9 +1,12 @@
 // Pages 25 (HalfLife) and 55 (WeighAve): what typing computes, their data
 // windows, and the rule that a field keeps exactly what was typed.
+#include "calculators/physics/weightedaverage.h"
 #include "forms/pages/halflife25.h"
 #include "forms/pages/weighave55.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
+
+#include <cmath>
 
 using namespace testsupport;
 
@@ -408,9 +411,10 @@ void DataPagesTest::averageErrorEditedAfterScroll()
     QCOMPARE(w->dx55[0], 0.002);
     typeInto(p55->Edit55_N, "2");
     QCOMPARE(results55(), QStringList({"661.66", "0.001664", "0.000252"}));
-    QCOMPARE(QString::asprintf("%.4f", (661.655 / 0.002 / 0.002 + 661.657 / 0.003 / 0.003) /
-                                           (1 / 0.002 / 0.002 + 1 / 0.003 / 0.003)),
-             QStringLiteral("661.6556"));
+    // The two points as stored average to 661.655 + 0.002 x 4/13: the weights
+    // 1/0.002^2 and 1/0.003^2 stand as 9 to 4.
+    const auto stored = physics::weightedAverage({w->x55[0], w->x55[1]}, {w->dx55[0], w->dx55[1]});
+    QVERIFY(std::abs(stored.average - (661.655 + 0.002 * 4 / 13)) < 1e-9);
 }
 
 void DataPagesTest::averageCountLoweredAndRaised()

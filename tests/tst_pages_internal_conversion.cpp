@@ -2,8 +2,6 @@
 // (E0 electronic factors) and 44 (internal pair formation): what typing into
 // them computes, which warnings show, and how the pages recover.
 #include "app/catalogue.h"
-#include "calculators/physics/conversion.h"
-#include "calculators/physics/monopole.h"
 #include "forms/pages/icck28.h"
 #include "forms/pages/omegaipf44.h"
 #include "forms/ui_vcalculator.h"
@@ -38,14 +36,17 @@ QStringList labelTexts(VCalculator &w, const QStringList &names)
     return texts;
 }
 
-// The names among `warnings` that the page shows.
+// The names among `warnings` that the page shows; a missing label is listed
+// as such, so that no comparison passes without it.
 QStringList shown(VCalculator &w, int pageNumber, const QStringList &warnings)
 {
     QWidget *page = w.pageWidget(pageNumber);
     QStringList names;
     for (const QString &name : warnings) {
         auto *label = w.findChild<QLabel *>(name);
-        if (label && label->isVisibleTo(page))
+        if (!label)
+            names << QStringLiteral("<no label %1>").arg(name);
+        else if (label->isVisibleTo(page))
             names << name;
     }
     return names;
@@ -210,16 +211,17 @@ void PagesConversionE0Test::reopeningHidesWarningsOnly()
 {
     auto &p = w->page<Ui_ICCK28>();
     open(*w, "ICCK");
-    type(*w, {"Edit28_Z", "Edit28_E"}, {"24", "200"});
+    type(*w, {"Edit28_Z", "Edit28_E"}, {"24", "2000"});
     QCOMPARE(shown(*w, 28, warnings28), QStringList{"Label28_warn4"});
     const QStringList before = labelTexts(*w, results28);
     emit w->ui->tabWidget->tabCloseRequested(w->ui->tabWidget->indexOf(p.ICCK28));
     open(*w, "ICCK");
     QCOMPARE(shown(*w, 28, warnings28), QStringList{});
     QCOMPARE(labelTexts(*w, results28), before);
-    QTest::keyClicks(p.Edit28_E, "0");
+    QTest::keyClick(p.Edit28_E, Qt::Key_End);
+    QTest::keyClick(p.Edit28_E, Qt::Key_Backspace); // E 200
     QCOMPARE(shown(*w, 28, warnings28), QStringList{"Label28_warn4"});
-    QCOMPARE(p.Label28_c1->text(), QString::asprintf("%7.3e", physics::kConversion(24, 2000).alphaK[0]));
+    QCOMPARE(p.Label28_c1->text(), QStringLiteral("3.923e-03"));
 }
 
 // Page 44 stops at its first warning: the result and the warning not reached
@@ -239,10 +241,11 @@ void PagesConversionE0Test::pairFormationStops()
     QCOMPARE(p.Label44_Omega->text(), QStringLiteral("0"));
     type(*w, {"Edit44_A", "Edit44_E0"}, {"100", "1277.5"});
     QCOMPARE(p.Label44_Omega->text(), QStringLiteral("2.867e+07"));
+    type(*w, {"Edit44_A", "Edit44_E0"}, {"240", "3000"});
     type(*w, {"Edit44_Z"}, {"104.5"});
     QCOMPARE(shown(*w, 44, warnings44), QStringList{"Label44_warn2"});
-    // "104" was the last keystroke in range.
-    QCOMPARE(p.Label44_Omega->text(), QString::asprintf("%.4g", physics::pairFormation(104, 100, 1277.5).omegaPiPerS));
+    // "104" (and "104.") were the last keystrokes in range.
+    QCOMPARE(p.Label44_Omega->text(), QStringLiteral("2.65e+12"));
 }
 
 QTEST_MAIN(PagesConversionE0Test)

@@ -357,7 +357,9 @@ void LightIonPagesTest::multipleScattering()
     QFETCH(QString, text);
     auto &f = w->page<Ui_MulScatt40>();
     open(*w, "MultiScatt");
-    type(find<QLineEdit>(*w, qPrintable(field)), text);
+    QLineEdit *edited = find<QLineEdit>(*w, qPrintable(field));
+    QVERIFY(edited);
+    type(edited, text);
     QTEST(texts({f.Label40_rad, f.Label40_deg}), "results");
 }
 

@@ -64,7 +64,9 @@ QStringList KinematicsPagesTest::read(const QStringList &expected)
         const int colon = item.indexOf(':');
         if (colon >= 0 && !item.contains('=')) {
             QWidget *widget = w->findChild<QWidget *>(item.left(colon));
-            actual << item.left(colon) + (widget && widget->isVisibleTo(currentPage()) ? ":shown" : ":hidden");
+            actual << item.left(colon) + (!widget                                 ? ":<missing>"
+                                          : widget->isVisibleTo(currentPage()) ? ":shown"
+                                                                                : ":hidden");
             continue;
         }
         const QString name = item.left(item.indexOf('='));

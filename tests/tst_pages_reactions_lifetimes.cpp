@@ -127,33 +127,45 @@ void PagesReactionsTest::shapeIsomer()
 
 void PagesReactionsTest::qValue_data()
 {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields"); // typed in this order
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("q");
     QTest::addColumn<int>("rows"); // product rows shown, M3 to M6
-    QTest::newRow("defaults") << "Edit47_N" << "2" << "-2.8243" << 2;
-    QTest::newRow("n 1") << "Edit47_N" << "1" << "96784.4561" << 1;
-    QTest::newRow("n 3") << "Edit47_N" << "3" << "-2.8243" << 3;
-    QTest::newRow("n 4") << "Edit47_N" << "4" << "-2.8243" << 4;
-    QTest::newRow("n empty: 1") << "Edit47_N" << "" << "96784.4561" << 1;
-    QTest::newRow("n -3: 1") << "Edit47_N" << "-3" << "96784.4561" << 1;
-    QTest::newRow("n 2.5 is no integer: 1") << "Edit47_N" << "2.5" << "96784.4561" << 1;
-    QTest::newRow("n 9: 4") << "Edit47_N" << "9" << "-2.8243" << 4;
-    QTest::newRow("M3 emptied") << "Edit47_3" << "" << "11175.1039" << 2;
-    QTest::newRow("M3 inf reads as 0") << "Edit47_3" << "inf" << "11175.1039" << 2;
-    QTest::newRow("hidden M5 does not count") << "Edit47_5" << "1" << "-2.8243" << 2;
+    const QStringList n{"Edit47_N"};
+    QTest::newRow("defaults") << n << QStringList{"2"} << "-2.8243" << 2;
+    QTest::newRow("n 1") << n << QStringList{"1"} << "96784.4561" << 1;
+    QTest::newRow("n 3") << n << QStringList{"3"} << "-2.8243" << 3;
+    QTest::newRow("n 4") << n << QStringList{"4"} << "-2.8243" << 4;
+    QTest::newRow("n empty: 1") << n << QStringList{""} << "96784.4561" << 1;
+    QTest::newRow("n -3: 1") << n << QStringList{"-3"} << "96784.4561" << 1;
+    QTest::newRow("n 2.5 is no integer: 1") << n << QStringList{"2.5"} << "96784.4561" << 1;
+    QTest::newRow("n 9: 4") << n << QStringList{"9"} << "-2.8243" << 4;
+    QTest::newRow("M3 emptied") << QStringList{"Edit47_3"} << QStringList{""} << "11175.1039" << 2;
+    QTest::newRow("M3 inf reads as 0") << QStringList{"Edit47_3"} << QStringList{"inf"} << "11175.1039" << 2;
+    QTest::newRow("hidden M5 does not count") << QStringList{"Edit47_5"} << QStringList{"1"} << "-2.8243" << 2;
+    QTest::newRow("M5 1, n 3") << QStringList{"Edit47_5", "Edit47_N"} << QStringList{"1", "3"} << "-934.3183" << 3;
+    // (99.907477 + 15.994915 - 12 - 103.905424 - 0 - 1.008665) u x 931.494013 MeV/u
+    // = -1.011697 x 931.494013 = -942.38970 MeV.
+    QTest::newRow("M6 a neutron, n 4") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "4"}
+                                       << "-942.3897" << 4;
+    QTest::newRow("hidden M6 does not count") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "3"}
+                                              << "-2.8243" << 3;
 }
 
 void PagesReactionsTest::qValue()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
     QFETCH(int, rows);
     open(*w, "Qvalues");
     // Opening computes and hides the rows of M5 and M6.
     QCOMPARE(p47->Label47_Q->text(), QStringLiteral("-2.8243"));
     QVERIFY(!shown(p47->Edit47_5) && !shown(p47->Label47_7) && !shown(p47->Edit47_6) && !shown(p47->Label47_8));
-    typeInto(w->findChild<QLineEdit *>(field), text);
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = w->findChild<QLineEdit *>(fields[i]);
+        QVERIFY2(field, qPrintable(fields[i]));
+        typeInto(field, texts[i]);
+    }
     QTEST(p47->Label47_Q->text(), "q");
     QVERIFY(shown(p47->Edit47_3) && shown(p47->Label47_5));
     const QList<QPair<QLineEdit *, QLabel *>> products{

@@ -1,6 +1,7 @@
 // Page 41 ("NegaShap"): the shape of an allowed beta- spectrum, tabulated.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/outputtable.h"
 #include "calculators/physics/betaspectra.h"
 #include "forms/pages/negashap41.h"
 
@@ -18,5 +19,5 @@ void VCalculator::Calculate41()
         const auto &c = s.channels[static_cast<std::size_t>(k)];
         text += QString::asprintf(" E =%8.2f keV           N(E) =%8.2f\n", c.energyKeV, c.counts);
     }
-    f.Memo41_2->setText(text);
+    showTable(f.Memo41_2, text);
 }

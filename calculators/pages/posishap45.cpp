@@ -2,6 +2,7 @@
 // without and with the screening of the Fermi function.
 #include "app/vcalculator.h"
 #include "calculators/pages/fields.h"
+#include "calculators/pages/outputtable.h"
 #include "calculators/physics/betaspectra.h"
 #include "forms/pages/posishap45.h"
 
@@ -20,5 +21,5 @@ void VCalculator::Calculate45()
         text += QString::asprintf(" E = %8.2f keV       N(E) = %8.2f      N(E)scr = %8.2f\r\n", c.energyKeV, c.counts,
                                   c.screenedCounts);
     }
-    f.Memo45_2->setText(text);
+    showTable(f.Memo45_2, text);
 }

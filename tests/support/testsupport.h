@@ -61,12 +61,13 @@ QString visibleText(const QString &richText);
 // "<dialog titled ...>" for a dialog that is not the report window.
 QString reportOf(QAbstractButton *button);
 
-// A widget of the window by object name; fails the calling test when absent.
+// A widget of the window by object name. When it is absent the calling test
+// fails here and gets null, which it must not use (QVERIFY it to stop).
 template <class W> W *find(VCalculator &window, const char *name)
 {
     auto *w = window.findChild<W *>(QString::fromLatin1(name));
     if (!w)
-        qWarning("no widget named %s", name);
+        QTest::qFail(qPrintable(QStringLiteral("no widget named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
     return w;
 }
 
