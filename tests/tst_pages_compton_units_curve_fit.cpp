@@ -329,6 +329,44 @@ void PagesTest::fitReport_data()
            "    RMS deviation = 2.439 \n\n"
            " " + stars +
            "Xtest = 25  =>  Y = 7.1      ";
+    // Scales 2 and 4: coefficients, RMS deviation and Y from the worked examples; the values at
+    // the points from a least-squares fit of the same points in 50-digit arithmetic.
+    QTest::newRow("defaults, scale 2")
+        << "RB12_2" << "2"
+        << "The fitted function is, with polynomial order = 2\n\n"
+           " 2. Y = C(1) + C(2)* log(X) + C(3)* log(X)^2 + ...\n\n"
+           + stars +
+           " C(  1  ) = 92.6375\n\n"
+           " C(  2  ) = -70.9379\n\n"
+           " C(  3  ) = 13.7725\n\n"
+           + stars +
+           "   N       Input X      Input Y      Calc. Y    Difference %\n\n"
+           "  1           10            2         2.317       -15.87\n\n"
+           "  2           20            5         3.727        25.47\n\n"
+           "  3           30           10         10.69        -6.86\n\n"
+           "  4           40           17         18.37       -8.059\n\n"
+           "  5           50           27          25.9        4.074\n\n"
+           "    RMS deviation = 14.35 \n\n"
+           " " + stars +
+           "Xtest = 25  =>  Y = 6.996    ";
+    QTest::newRow("defaults, scale 4")
+        << "RB12_4" << "2"
+        << "The fitted function is, with polynomial order = 2\n\n"
+           " 4. Y = exp(C(1) + C(2)*X + C(3)*X^2 + ...)\n\n"
+           + stars +
+           " C(  1  ) = -0.316829\n\n"
+           " C(  2  ) = 0.110142\n\n"
+           " C(  3  ) = -0.000764181\n\n"
+           + stars +
+           "   N       Input X      Input Y      Calc. Y    Difference %\n\n"
+           "  1           10            2          2.03       -1.514\n\n"
+           "  2           20            5         4.857        2.867\n\n"
+           "  3           30           10         9.971       0.2901\n\n"
+           "  4           40           17         17.57       -3.351\n\n"
+           "  5           50           27         26.57        1.587\n\n"
+           "    RMS deviation = 2.207 \n\n"
+           " " + stars +
+           "Xtest = 25  =>  Y = 7.093    ";
     QTest::newRow("scale 3 names its function") << "RB12_3" << "2" << "";
 }
 

@@ -476,23 +476,33 @@ void FermiKurieTest::reopeningKeepsEverything()
 void FermiKurieTest::report_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("firstCount"); // typed into the first row; empty: the default
     QTest::addColumn<QString>("report");
     const QString rule63 = QString(63, '-') + "\n\n";
-    QTest::newRow("20 defaults") << 20
+    QTest::newRow("20 defaults") << 20 << QString()
                                  << title + rule63 + " Channel\tEnergy,KeV\tCounts\tFK\n\n" + kuriereports::defaultRows20;
-    QTest::newRow("21 defaults") << 21
+    QTest::newRow("21 defaults") << 21 << QString()
                                  << title + QString(59, '-') + "\n\n" + " Channel\tEnergy,KeV\tCounts\tFK\n\n" +
                                         kuriereports::defaultRows21;
-    QTest::newRow("22 defaults") << 22
+    QTest::newRow("22 defaults") << 22 << QString()
                                  << title + rule63 + "Channel\tEnergy,KeV\tCounts\tFK\n\n" + kuriereports::defaultRows22;
+    // Counts of five digits written with three. The Kurie value grows as the square root of
+    // the counts: 125 times channel 1's 27.94 of the first opening.
+    QStringList rows20 = QString(kuriereports::defaultRows20).split('\n');
+    rows20[0] = "   1\t     0.5\t1.56e+04\t3.49e+03";
+    QTest::newRow("20 count 15625") << 20 << "15625"
+                                    << title + rule63 + " Channel\tEnergy,KeV\tCounts\tFK\n\n" + rows20.join('\n');
 }
 
 // The whole report of each page just after opening, as the dialog shows it.
 void FermiKurieTest::report()
 {
     QFETCH(int, page);
+    QFETCH(QString, firstCount);
     n = page;
     open(*w, codeOf(page));
+    if (!firstCount.isEmpty())
+        type("Edit%d_n1", firstCount);
     const QString text = runReport();
     QTEST(text, "report");
 }

@@ -110,6 +110,10 @@ void KinematicsPagesTest::typing_data()
     QTest::newRow("4 all cleared") << "Barrier" << QStringList{"Edit4_Z1=", "Edit4_A1=", "Edit4_Z2=", "Edit4_A2="}
                                    << QStringList{"Label4_cb=0.50", "Label4_cbb=0.43", "Label4_ib=0.45",
                                                   "Label4_ir=3.22", "Label4_hd=0.36"};
+    // 1e300 squared overflows: the three barriers are infinite and read as printf writes them.
+    QTest::newRow("4 charges 1e300") << "Barrier" << QStringList{"Edit4_Z1=1e300", "Edit4_Z2=1e300"}
+                                     << QStringList{"Label4_cb=inf", "Label4_cbb=inf", "Label4_ib=inf",
+                                                    "Label4_ir=14.99", "Label4_hd=11.81"};
     QTest::newRow("4 S above 10") << "Barrier" << QStringList{"Edit4_Z2=50", "Edit4_A1=130", "Edit4_A2=130"}
                                   << QStringList{"Label4_ib=254.37", "Label4_ir=14.15"};
     QTest::newRow("6 carbon") << "ChrgStat" << QStringList{"Edit6_Z2=6"} << QStringList{"Label6_average=28.25"};
