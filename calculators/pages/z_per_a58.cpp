@@ -14,6 +14,9 @@ void VCalculator::Calculate58()
 {
     const auto &f = page<Ui_Z_per_A58>();
     const auto r = physics::mostStableIsobar(readNumber(f.Edit58_A));
-    f.Label58_Z->setText(resultAsPrinted("%d", r.z));
+    // Where the fit gives no Z that an int holds (a negative or infinite A, or
+    // A beyond about 1.3e7), Z reads "nan", as printf writes a value that is not
+    // a number and as Z/A beside it reads for a negative A: never a clamped int.
+    f.Label58_Z->setText(r.zIsInt ? resultAsPrinted("%d", r.z) : QStringLiteral("nan"));
     f.Label58_ZA->setText(resultAsPrinted("%.3f", r.zOverA));
 }

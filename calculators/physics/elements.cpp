@@ -36,7 +36,11 @@ MostStableIsobar mostStableIsobar(double A)
     const double Z = (1 - 0.006 * p) * (0.5 * A);
     // Adding 0.5 and truncating rounds only where Z >= 0: the fit's negative Z
     // beyond A of about 2150 keeps this old rounding (-372.08 gives -371).
-    return {clampToInt(Z + 0.5, INT_MIN, INT_MAX), Z / A};
+    const double rounded = Z + 0.5;
+    // Truncation gives an int for (INT_MIN - 1, INT_MAX + 1), bounds exact in a
+    // double; a NaN fails both comparisons.
+    const bool isInt = rounded > INT_MIN - 1.0 && rounded < INT_MAX + 1.0;
+    return {clampToInt(rounded, INT_MIN, INT_MAX), isInt, Z / A};
 }
 
 } // namespace physics

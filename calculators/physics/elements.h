@@ -28,6 +28,7 @@ EffectiveZ effectiveZ(int count, const std::array<double, CompoundElements> &z,
 
 struct MostStableIsobar {
     int z;         // Z + 0.5 truncated toward zero (the smallest int where that is no int)
+    bool zIsInt;   // Z + 0.5 is a number whose truncation is an int, so z is that int
     double zOverA; // from the unrounded Z
 };
 
