@@ -483,6 +483,259 @@ void FormTextsTest::texts_data()
         {"Label58_2", "Z"},
         {"Label58_3", "Z/A"},
     });
+    // Every other caption, unit, heading, option, title, button and warning, page by page.
+    // Pages 1 to 4.
+    t.add(Raw, {
+        {"Label1_8", "Target thickness"}, {"Label1_3", "Mass-number of projectile, M1"},
+        {"Label1_4", "Mass-number of target, M2"}, {"Label1_5", "Cross Section"}, {"Label1_7", "mb"},
+        {"Label1_10", "Half-life"}, {"Label1_11", "sec"}, {"Label1_15", "sec"}, {"RadioButton1_nA", "nA"},
+        {"groupBox1_2", "Results"}, {"Label1_21", "dps"}, {"Label1_20", "microCi"}, {"Label1_24", "g"},
+        {"Label2_1", "Atomic number of parent nucleus, Z"}, {"Label2_2", "Mass-number of the isobar chain, A"},
+        {"groupBox2_1", "Options for the excitation-energy calculation"},
+        {"RadioButton2_3", "skip the excitation energy calculation altogether"},
+        {"Label2_5", "The excitation energy of the g.s. analog"}, {"Label2_6", "MeV"}, {"Label2_8", "MeV"},
+        {"Label2_7", "Coulomb displacement energy"}, {"label_3", "Fraction by\nweight"},
+        {"groupBox3_1", "Thickness"}, {"TRadioButton3_mkm", "mm"}, {"groupBox3_2", "Results"},
+        {"Static3_2", "D 1/2 (half-thickness)"}, {"Static3_5", "mm"},
+        {"Static3_4", "Penetrating fraction of intensity"}, {"Static4_1", "Z1"}, {"Static4_2", "Z2"},
+        {"Static4_3", "A1"}, {"Static4_4", "A2"}, {"Label4_11", "MeV"}, {"Label4_2", "Coulomb barrier (Bass)"},
+        {"Label4_12", "MeV"}, {"Label4_3", "Interaction barrier"}, {"Label4_13", "MeV"},
+        {"Label4_4", "Interaction radius"}, {"Label4_14", "fm"}, {"Label4_15", "fm"},
+    });
+    // Pages 1 to 4, rich texts as shown.
+    t.add(Rendered, {
+        {"Label1_6", "mg/cm2"}, {"Label3_Error", "Error!"}, {"Label3_1", "Number of components (≤ 3)"},
+        {"Label3_4", "Density (g/cm3)"}, {"Static3_3", "g/cm2"},
+        {"Label3_LowEnergy", "WARNING: DANGEROUSLY LOW ENERGY FOR GIVEN Z"},
+    });
+    // Pages 5 to 8.
+    t.add(Raw, {
+        {"Label7_3", "J3"}, {"Label7_4", "M1"}, {"Label7_5", "M2"}, {"Label7_2", "J2"},
+        {"Label8_1", "Projectile mass (in u), M1"}, {"Label8_2", "Target mass (in u), M2"},
+        {"Static8_2", "Kinetic energy of the C.N., E (kin)"},
+        {"Static8_3", "Excitation energy of the C.N., E (ex)"},
+    });
+    // Pages 9, 11 and 12.
+    t.add(Raw, {
+        {"Label9_1", "Gamma-ray energy (keV), E"}, {"Label9_2", "Scattering angle (degr.), theta"},
+        {"Static9_1", "Energy of scattered quantum"}, {"Label9_6", "degr"},
+        {"Static9_2", "Energy of Compton electron"}, {"Static9_3", "Emission angle of electron"},
+        {"Label9_5", "keV"}, {"Label9_4", "keV"}, {"label_rg11_1", "Electron energy"}, {"label_rg11_2", "Velocity"},
+        {"label_rg11_3", "Electron momentum or Brho"}, {"RB11_1", " keV"}, {"RB11_2", " MeV"},
+        {"RB11_3", " mc^2 (=511  keV)"}, {"RB11_4", "T mm"}, {"RB11_5", "Gauss-cm"}, {"RB11_6", "mc (=511 keV/c)"},
+        {"RB11_7", "MeV/c"}, {"RB11_8", "m/s"}, {"RB11_9", "cm/ns"}, {"RB11_10", "v/c (beta)"},
+        {"RadioGroup12", "the following functions are available for fitting"},
+        {"RB12_1", " 1. Y = C(1) + C(2)*X + C(3)*X^2 + ..."},
+        {"RB12_2", " 2. Y = C(1) + C(2)* log(X) + C(3)* log(X)^2 + ..."},
+        {"RB12_3", " 3. Y = exp(C(1) + C(2)*log(X) + C(3)*log (X)^2 + ...)"},
+        {"RB12_4", " 4. Y = exp(C(1) + C(2)*X + C(3)*X^2 + ...)"}, {"groupBox", "Data"}, {"Label12_10", "N"},
+        {"Label12_11", "X"}, {"Label12_12", "Y"},
+        {"Memo12_2", "You must have X>0 in cases 2 and 3; \nY>0 in 3 and 4 \nFor wide ranges of X and Y, 3 is recommended"},
+        {"Button12_Calculate", "Calculate and Show Results"}, {"Label12_test", "X test"},
+    });
+    // Pages 9, 11 and 12, rich texts as shown.
+    t.add(Rendered, {
+        {"Label12_1", "Number of points (max. 20), N"}, {"Label12_2", "Order of polynomial (<N)"},
+        {"Label12_err", "Logarithm argument is less or equal than zero !!!"},
+        {"Label12_err2", "Order of polynomial is more or equal than N !!!"},
+    });
+    // Pages 13 to 16.
+    t.add(Raw, {
+        {"GB13_4", "Doppler shift"}, {"Static13_15", "Mass number, A"}, {"RB13_photon", "photon"},
+        {"RB13_electron", "electron"}, {"Static13_6", "Doppler shift, delta E"}, {"Static13_4", "keV"},
+        {"Static13_5", "keV"}, {"Static13_2", "Energy (keV)"}, {"Static13_3", "Angle (degr)"},
+        {"Static13_10", "keV"}, {"Static13_8", "Mass number, A"}, {"Static13_7", "Temperature (C)"},
+        {"Static13_12", "delta E"}, {"Static13_9", "Energy of gamma"}, {"Static13_11", "eV"},
+        {"Staticl14_1", "Absorber Z"}, {"Static14_3", "Electron energy (keV)"}, {"groupBox14", "Results"},
+        {"Static14_4", "Extrapolated range R(ex)"}, {"Static14_10", "mm"},
+        {"Static14_5", "99-percent-stopping range R(99)"}, {"Static14_11", "mm"},
+        {"Static14_6", "Total stopping power dE/dx"}, {"Staticl15_1", "Absorber Z"},
+        {"Static15_2", "Electron energy (keV)"}, {"groupBox15", "Results"}, {"Static15_3", "Brho"},
+        {"Static15_10", "T mm"}, {"Static15_21", "Velocity"}, {"Static15_11", "cm/ns"}, {"Static15_6", "Beta, v/c"},
+        {"Static15_4", "Extrapolated range R(ex)"}, {"Static15_5", "99-percent-stopping range R(99)"},
+        {"Staticl16_1", "Atomic number, Z"}, {"Static16_11", "B(K)"}, {"Static16_12", "K(alpha-1)"},
+        {"Static16_13", "K(alpha-2)"}, {"Static16_14", "K(beta-1)"}, {"Static16_16", "B(L1)"},
+        {"Static16_17", "B(L2)"}, {"Static16_18", "B(L3)"}, {"Static16_21", "keV"}, {"Static16_22", "keV"},
+        {"Static16_23", "keV"}, {"Static16_24", "keV"}, {"Static16_26", "keV"}, {"Static16_27", "keV"},
+    });
+    // Pages 13 to 16, rich texts as shown.
+    t.add(Rendered, {
+        {"Static15_8", "mg/cm2"},
+    });
+    // Pages 17, 18, 19 and 23.
+    t.add(Raw, {
+        {"Label17_1", "Atomic number of daughter nucleus, Z"},
+        {"Static17_1", "K-capture to Positron-emission ratio"}, {"Static17_2", "EC/Positron emission ratio"},
+        {"Label18_2", "Kinetic energy of electron or positron (keV), E"},
+        {"Label18_1", "Atomic number of daughter nucleus, Z"}, {"Static18_1", "Electron Fermi function F(Z, E)(-)"},
+        {"Label19_1", "Atomic number of daughter nucleus, Z"}, {"Static19_2", "Traditional Fermi function F(+)"},
+        {"Static19_1", "Traditional Fermi function F(-)"},
+    });
+    // Pages 17, 18, 19 and 23, rich texts as shown.
+    t.add(Rendered, {
+        {"Label23_3", "Y"}, {"Label23_1", "X"}, {"Label23_error", "ERROR !"},
+        {"Label23_4", "The modulus of Gamma function is"},
+    });
+    // Pages 24 to 27.
+    t.add(Raw, {
+        {"Label24_1", "Atomic number, Z"}, {"Label24_2", "Mass number of nucleus, A"},
+        {"Label24_3", "Gamma-ray energy, E"}, {"Label24_10", "sec"}, {"Label24_11", "sec"}, {"Label24_5", "E2"},
+        {"Label24_6", "E3"}, {"Label24_7", "E4"}, {"Label24_4", "E1"}, {"Label24_14", "sec"}, {"Label24_9", "sec"},
+        {"Label24_8", "E5"}, {"Label24_12", "sec"}, {"Label24_16", "sec"}, {"Label34", "M3"}, {"Label24_15", "sec"},
+        {"Label24_19", "sec"}, {"Label33", "M2"}, {"Label24_17", "sec"}, {"Label24_18", "sec"}, {"Label35", "M4"},
+        {"Static24_1", "One Weisskopf-unit for the B(E2)"}, {"Static24_5", "e2 b2"},
+        {"Static24_3", "Global prediction for gamma T(1/2) of 2+(1)"}, {"Static24_26", "sec"},
+        {"Label25_1", "The time-channel width in the chosen unit, W"},
+        {"Label25_2", "Value of the constant background (per channel), B0"}, {"groupBox25_1", "Units of time"},
+        {"RB25_ps", "ps"}, {"RB25_ns", "ns"}, {"RB25_microsec", "microsec"}, {"RB25_ms", "ms"}, {"RB25_s", "s"},
+        {"RB25_min", "min"}, {"RB25_h", "h"}, {"RB25_d", "d"}, {"RB25_a", "a"}, {"groupBox25_2", "Data"},
+        {"Label25_4", "N"}, {"Label25_5", "Channels"}, {"Label25_10", "Half-life"}, {"Label25_11", "Error"},
+        {"groupBox25_3", "Counting rate "}, {"RB25_dec", "decrease"}, {"RB25_incr", "increase"},
+    });
+    // Pages 24 to 27, rich texts as shown.
+    t.add(Rendered, {
+        {"Label25_warn", "One of (N-BO) <= 0 !"},
+        {"Label26_rec", "Recomendation: use the Physical calculator of the DARO++ code"},
+        {"Label27_rec", "Recomendation: use the Physical calculator of the DARO++ code"},
+    });
+    // Pages 28 to 31.
+    t.add(Raw, {
+        {"Label28_4", "Alpha (K;E2)"}, {"Label28_3", "Alpha (K;E1)"}, {"Label28_5", "Alpha (K;E3)"},
+        {"Label28_7", "Alpha (K;M2)"}, {"Label28_6", "Alpha (K;M1)"}, {"Label28_2", "Gamma-ray energy, E"},
+        {"Label28_9", "keV"}, {"Label29_2", "Gamma-ray energy, E"}, {"Label29_4", "Alpha (tot;E2)"},
+        {"Label29_3", "Alpha (tot;E1)"}, {"Label29_8", "Alpha (tot;M3)"}, {"Label29_6", "Alpha (tot;M1)"},
+        {"Label29_5", "Alpha (tot;E3)"}, {"Label29_7", "Alpha (tot;M2)"}, {"Label30_1", "Ion energy"},
+        {"Label30_4", "MeV"}, {"Label30_2", "Ion mass"}, {"Label30_5", "a.m.u."}, {"Label30_3", "Ion charge"},
+        {"Label30_7", "Velocity"}, {"Label30_10", "cm/ns"}, {"Label30_11", "Beta"},
+        {"Label30_9", "Magnetic rigidity"}, {"Label31_2", "Fraction of beta- branch (percents), P"},
+        {"Label31_1", "Atomic number of daughter nucleus, Z"}, {"groupBox31", "Half-life of the mother nucleus"},
+        {"RB31_y", "years"}, {"RB31_d", "days"}, {"RB31_h", "hours"}, {"RB31_m", "minutes"}, {"RB31_s", "seconds"},
+        {"groupBox31_1", "Results"}, {"Label31_6", "Log ft"},
+    });
+    // Pages 28 to 31, rich texts as shown.
+    t.add(Rendered, {
+        {"Label30_rec", "Recomendation: use the Physical calculator of the DARO++ code"}, {"Static31_1", "T1/2"},
+    });
+    // Pages 32 to 35.
+    t.add(Raw, {
+        {"Label32_1", "Atomic number of daughter nucleus, Z"},
+        {"Label32_3", "Total electron capture energy (keV), Emax"}, {"groupBox31_2", "Results"},
+        {"Label32_5", "Log ft"}, {"groupBox31_3", "Half-life of the mother nucleus"}, {"RB32_y", "years"},
+        {"RB32_d", "days"}, {"RB32_h", "hours"}, {"RB32_m", "minutes"}, {"RB32_s", "seconds"},
+        {"Static33_1", "Atomic number of absorber, Z"}, {"Static33_3", "Projectile energy (MeV), E"},
+        {"Static33_4", "Full range in absorber"}, {"Static33_5", "Energy lost in the detector"},
+        {"Static33_8", "MeV"}, {"Static33_6", "Residual energy, E(final)"}, {"Static33_9", "MeV"},
+        {"groupBox31_4", "Projectile"}, {"RB33_p", "p"}, {"RB33_d", "d"}, {"RB33_t", "t"}, {"RB33_3He", "3He"},
+        {"RB33_4He", "4He"}, {"Static34_1", "Absorber, Z"}, {"Static34_2", "Projectile energy (MeV), E"},
+        {"Static34_3", "Range in absorber"}, {"Static34_4", "Approx. stopping power dE/dx"},
+        {"Static34_5", "Range in Silicon"}, {"Static34_10", "micrometers"}, {"Static34_6", "Range in Germanium"},
+        {"Static34_11", "micrometers"}, {"Static34_12", "micrometers"}, {"groupBox31_5", "Projectile"},
+        {"RB34_p", "p"}, {"RB34_d", "d"}, {"RB34_t", "t"}, {"RB34_3He", "3He"}, {"RB34_4He", "4He"},
+        {"groupBox31_6", "Projectile"}, {"RB35_p", "p"}, {"RB35_d", "d"}, {"RB35_t", "t"}, {"RB35_3He", "3He"},
+        {"RB35_4He", "4He"}, {"Static35_1", "Projectile energy (MeV), E"}, {"Static35_3", "MeV"},
+        {"Static35_4", "micrometers"}, {"Static35_7", "MeV"},
+        {"Static35_5", "The energy deposited in the detector"}, {"Static35_8", "MeV"},
+        {"Static35_6", "The energy of the transmitted particle"},
+    });
+    // Pages 32 to 35, rich texts as shown.
+    t.add(Rendered, {
+        {"Static33_7", "mg/cm2"}, {"Static34_8", "mg/cm2"},
+    });
+    // Pages 36 to 39.
+    t.add(Raw, {
+        {"Static36_1", "Absorber, Z"}, {"Static36_2", "Projectile energy (MeV), E"},
+        {"Static36_10", "Range in absorber"}, {"Static36_11", "Approx. stopping power dE/dx"},
+        {"Static36_12", "Range in Silicon"}, {"Static36_16", "micrometers"}, {"Static36_13", "Range in Germanium"},
+        {"Static36_17", "micrometers"}, {"groupBox31_7", "Projectile"}, {"RB36_p", "p"}, {"RB36_d", "d"},
+        {"RB36_t", "t"}, {"RB36_3He", "3He"}, {"RB36_4He", "4He"}, {"Label38_1", "Atomic number, Z"},
+        {"Label38_5", "Fissility, X"}, {"Label38_9", "Fission half-life"},
+        {"Label39_5", "Relative intensity of the K-line of the E2, I(K,E2)"},
+        {"Label39_1", "Mass number of nucleus, A"}, {"Label39_3", "Electronic factor Omega (K)"},
+        {"Label39_2", "Energy of the E2 gamma-ray (MeV), E"},
+        {"Label39_4", "Relative intensity of the K-line of the E0, I(K,E0)"}, {"Label39_8", "X(E0/E2)"},
+        {"Label39_9", "B(E2)"},
+    });
+    // Pages 40 to 44.
+    t.add(Raw, {
+        {"Label40_6", "RMS scattering angle"}, {"Label40_1", "Atomic number of target, Z"},
+        {"Label40_3", "Charge of the projectile (in units of e), Q"},
+        {"Label40_4", "Energy of the projectile (in MeV), E"}, {"Label40_2", "Mass of target, M"},
+        {"Label41_1", "Atomic number of daughter nucleus, Z"},
+        {"Label41_2", "End-point energy of positron spectrum (keV), Emax"},
+        {"Label41_3", "Number of energy bins (channels), NB"}, {"Label42_2", "Transition energy (keV), E"},
+        {"Label42_1", "Atomic number, Z"}, {"Label42_3", "Omega-K"}, {"Label42_8", "1/s"},
+        {"Label42_4", "Omega-L1"}, {"Label42_9", "1/s"}, {"Label42_5", "Omega-L2"}, {"Label42_10", "1/s"},
+        {"Label42_6", "K / L1 / L2"}, {"Label42_7", "K /( L1 + L2)"},
+        {"Label43_2", "Electronic monopole transition energy (keV), E"}, {"Label43_1", "Atomic number, Z"},
+        {"Label42_11", "Omega-K"}, {"Label43_8", "1/s"}, {"Label43_4", "Omega-L1"}, {"Label43_9", "1/s"},
+        {"Label43_5", "Omega-L2"}, {"Label43_10", "1/s"}, {"Label43_6", "K / L1 / L2"},
+        {"Label43_7", "K /( L1 + L2)"}, {"Label44_1", "Atomic number of the nucleus, Z"},
+        {"Label44_2", "Mass number of the nucleus, M"}, {"Label44_3", "E0 transition energy (keV), E0"},
+        {"Label44_4", "Electronic factor Omega-pi"}, {"Label44_5", "1/s"},
+    });
+    // Pages 40 to 44, rich texts as shown.
+    t.add(Rendered, {
+        {"Label40_rec", "Recomendation: use the Physical calculator of the DARO++ code"}, {"Label40_8", "degrees"},
+        {"Label40_7", "mrad"}, {"Label40_5", "Target thickness (in mg/cm2), T"},
+        {"Label44_warn", "IPF IS NOT ENERGETICALLY POSSIBLE !!!"},
+        {"Label44_warn2", "THE APPLICABLE RANGE IS 4 < Z < 105"},
+    });
+    // Pages 45 to 49.
+    t.add(Raw, {
+        {"Label45_1", "Atomic number of daughter nucleus, Z"},
+        {"Label45_2", "End-point energy of positron spectrum (keV), Emax"},
+        {"Label45_3", "Number of energy bins (channels), NB"}, {"Static46_1", "Absorber Z"},
+        {"Static46_2", "Electron energy (keV)"}, {"Label47_5", "M3 "}, {"Label47_3", "M1 "},
+        {"Label47_2", "Output"}, {"Label47_1", "Input"}, {"Label47_4", "M2 "}, {"Label47_6", "M4 "},
+        {"Label47_7", "M5 "}, {"Label47_8", "M6 "}, {"Label47_10", "The reaction Q-value "}, {"Label48_1", "M1 "},
+        {"Label48_Q", "Q-value (MeV), Q"}, {"Label48_2", "M2 "}, {"Label48_8", "Incident (Lab.) energy (MeV), E1"},
+        {"Label48_3", "M3 "}, {"Label48_9", "Lab. angle of product M3 (degr.), psi"}, {"Label48_4", "M4 "},
+        {"Label48_30", "The lab. energy of the product M3 is: E3"},
+        {"Label48_32", "The lab. energy of the product M4 is: E4"},
+        {"Label48_31", "The lab. energy of the product M4 is: theta"},
+        {"RadioGroup49", "The alternatives for recoil-energy calculation"},
+        {"RB49_1", "photon decay (gamma, x-ray, 'soft' photon, ...)"},
+        {"RB49_2", "beta (continuous spectrum) decay"}, {"RB49_3", "emission of monokinetic electron"},
+        {"RB49_4", "alpha decay"}, {"RB49_5", "spontaneous fission"},
+        {"Label49_L3", "Mass of fission fragment, M2"}, {"Label49_L2", "L2"}, {"Label49_UR2", "a.m.u."},
+        {"Label49_UR1", "MeV"}, {"Label49_UR3", "a.m.u."}, {"Label49_L1", "Energy"}, {"Label49_R2", "MeV"},
+    });
+    // Pages 45 to 49, rich texts as shown.
+    t.add(Rendered, {
+        {"Static46_3", "Extrapolated range R(ex)"}, {"Static46_5", "mg/cm2"},
+        {"Static46_4", "99-percent-stopping range R(99)"}, {"Static46_6", "mg/cm2"},
+        {"Label47_9", "Number of particles after \nreaction (≤4)"}, {"Label47_12", "MeV"},
+        {"Label47_rec", "Recomendation: use the Kinematics calculator of the DARO++ code"},
+        {"Label48_warn2", "warn"}, {"Label48_22", "MeV"}, {"Label48_20", "MeV"},
+        {"Label48_warn", "YOU MUST HAVE APPROXIMATELY M1 + M2 = M3 + M4 !!"}, {"Label48_21", "degr."},
+        {"Label48_rec", "Recomendation: use the Kinematics calculator of the DARO++ code"}, {"Static49_L1", "E(R)"},
+        {"Label49_R1", "eV"}, {"Static49_L2", "Transition energy E(i) - E(f)"},
+    });
+    // Pages 50 to 54.
+    t.add(Raw, {
+        {"Label50_1", "Atomic number of projectile, Z1"}, {"Label50_2", "Mass of projectile, M1"},
+        {"Label50_3", "Lab. energy of projectile (MeV), E"}, {"Label50_4", "Atomic number of target nucleus, Z2"},
+        {"Label50_5", "Mass of target nucleus, M2"}, {"Label51_1", "Atomic number of daughter nucleus, Z"},
+        {"Label51_3", "keV"}, {"Label51_4", "Screening correction factor"},
+        {"Label52_1", "Atomic number of daughter nucleus, Z"}, {"Label52_3", "keV"},
+        {"Label52_4", "Screening correction factor"}, {"GroupBox53_2", "Polar Angles"}, {"Static53_3", "A1 (max)"},
+        {"Static53_1", "deg"}, {"Static53_4", "A2 (min)"}, {"Static53_2", "deg"}, {"Static53_7", "Distance"},
+        {"Static53_5", "mm"}, {"Static53_8", "Diameter"}, {"Static53_6", "mm"}, {"Label53_1", "Solid Angle"},
+        {"Label54_1", "Target thickness, D"}, {"Label54_2", "Density of the target material, rho"},
+        {"Label54_3", "Stopping power dE/dx, S"}, {"Label54_8", "Thermal conductivity of the target foil, K"},
+        {"Label54_18", "W/mK"}, {"Label54_7", "Beam intensity, I"}, {"Label54_14", "mm"},
+        {"Label54_6", "Emissivity of the beam spot, E"}, {"Label54_4", "Radius of beam spot, R1"},
+        {"Label54_5", "Radius of target, R2"}, {"Label54_15", "mm"},
+        {"Label54_21", "Beam heats the target with total power, P"},
+    });
+    // Pages 50 to 54, rich texts as shown.
+    t.add(Rendered, {
+        {"Label54_22", "W"}, {"Label54_24", "C"}, {"Label54_26", "C"},
+    });
+    // Pages 55 to 58.
+    t.add(Raw, {
+        {"Label55_3", "X"}, {"Label55_10", "Weighted average X"}, {"Label55_11", "Error"},
+    });
 }
 
 void FormTextsTest::texts()
