@@ -1,7 +1,6 @@
 // E0 transitions without widgets: electronic factors from fitted tables and from
 // general formulae, E0/E2 competition and internal pair formation.
 #include "calculators/physics/monopole.h"
-#include "calculators/physics/numeric.h"
 
 #include <QString>
 #include <QStringList>
