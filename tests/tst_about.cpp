@@ -5,11 +5,14 @@
 #include "app/listprogram.h"
 #include "app/ui_about.h"
 #include "app/ui_listprogram.h"
+#include "calculators/windows/form_c3.h"
+#include "calculators/windows/tablewindow.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
@@ -195,13 +198,15 @@ void AboutTest::tableWindowKeepsProgramRunning()
     Built built = buildWindow();
     VCalculator &w = *built.window;
     w.show();
-    QWidget table; // a reference-table window: parentless, top-level
-    table.show();
+    // The auxiliary data table as page 3 opens it: parentless, top-level, deleted on close.
+    QPointer<QWidget> table = tablewindow::open<Ui_Form_c3>();
+    QVERIFY(table);
+    QVERIFY(table->isWindow());
     bool tableOpenAfterMainClosed = false;
     QTimer::singleShot(0, &w, [&w] { w.close(); });
-    QTimer::singleShot(100, &table, [&] {
-        tableOpenAfterMainClosed = table.isVisible() && !w.isVisible();
-        table.close();
+    QTimer::singleShot(100, table, [&] {
+        tableOpenAfterMainClosed = table->isVisible() && !w.isVisible();
+        table->close();
     });
     QVERIFY(loopEndsWithLastWindow());
     QVERIFY(tableOpenAfterMainClosed);

@@ -273,25 +273,26 @@ void AttenuationTest::fits()
 
 void AttenuationTest::energyInterpolation_data()
 {
-    // A table element alone at an energy between two grid points; the two points'
-    // energies and values as the table lists them.
+    // A table element alone at an energy between two grid points (their energies
+    // as the table lists them): a power law through the two printed values, and
+    // their geometric mean halfway in ln E, both in 40-digit decimal arithmetic.
     QTest::addColumn<double>("Z");
     QTest::addColumn<double>("keV");
     QTest::addColumn<double>("ea");
-    QTest::addColumn<double>("ha");
     QTest::addColumn<double>("eb");
-    QTest::addColumn<double>("hb");
-    QTest::newRow("H at 1.8 keV") << 1.0 << 1.8 << 1.56 << 0.356 << 2.0 << 0.655;
-    QTest::newRow("Be at 12 keV") << 4.0 << 12.0 << 8.99 << 0.873 << 15.0 << 2.3;
-    QTest::newRow("Al at 29.205 keV, inside a doubled point") << 13.0 << 29.205 << 29.2 << 0.575 << 29.21 << 0.58;
-    QTest::newRow("Cu at 8.985 keV, across its edge") << 29.0 << 8.985 << 8.98 << 0.0181 << 8.99 << 0.00243;
-    QTest::newRow("Sn at 100 keV") << 50.0 << 100.0 << 88.01 << 0.297 << 115.6 << 0.598;
-    QTest::newRow("Pb at 600 keV") << 82.0 << 600.0 << 500.0 << 4.36 << 700.0 << 7.0;
-    QTest::newRow("Pb at 3500 keV, flat") << 82.0 << 3500.0 << 3000.0 << 16.7 << 4000.0 << 16.7;
-    QTest::newRow("U at 25 MeV") << 92.0 << 25000.0 << 20000.0 << 10.9 << 30000.0 << 9.45;
-    QTest::newRow("C at the grid's first point") << 6.0 << 1.56 << 1.56 << 0.0011 << 2.0 << 0.0023;
-    QTest::newRow("Pb at 88 keV: below its edge") << 82.0 << 88.0 << 50.0 << 0.088 << 88.0 << 0.37;
-    QTest::newRow("Pb at 88.01 keV: above its edge") << 82.0 << 88.01 << 88.0 << 0.37 << 88.01 << 0.0917;
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("midway"); // at sqrt(ea eb)
+    QTest::newRow("H at 1.8 keV") << 1.0 << 1.8 << 1.56 << 2.0 << 0.505773465149841 << 0.482887150377808;
+    QTest::newRow("Be at 12 keV") << 4.0 << 12.0 << 8.99 << 15.0 << 1.50781114978225 << 1.41700388143435;
+    QTest::newRow("Al at 29.205 keV, inside a doubled point") << 13.0 << 29.205 << 29.2 << 29.21 << 0.57749480272306 << 0.577494588719236;
+    QTest::newRow("Cu at 8.985 keV, across its edge") << 29.0 << 8.985 << 8.98 << 8.99 << 0.00663011560329956 << 0.00663196803369859;
+    QTest::newRow("Sn at 100 keV") << 50.0 << 100.0 << 88.01 << 115.6 << 0.412208844231902 << 0.421433268738955;
+    QTest::newRow("Pb at 600 keV") << 82.0 << 600.0 << 500.0 << 700.0 << 5.63507367346787 << 5.52449092677325;
+    QTest::newRow("Pb at 3500 keV, flat") << 82.0 << 3500.0 << 3000.0 << 4000.0 << 16.7 << 16.7;
+    QTest::newRow("U at 25 MeV") << 92.0 << 25000.0 << 20000.0 << 30000.0 << 10.0764686566977 << 10.1491378944224;
+    QTest::newRow("C at the grid's first point") << 6.0 << 1.56 << 1.56 << 2.0 << 0.0011 << 0.00159059737205869;
+    QTest::newRow("Pb at 88 keV: below its edge") << 82.0 << 88.0 << 50.0 << 88.0 << 0.37 << 0.180443897098239;
+    QTest::newRow("Pb at 88.01 keV: above its edge") << 82.0 << 88.01 << 88.0 << 88.01 << 0.0917 << 0.18419826274968;
 }
 
 void AttenuationTest::energyInterpolation()
@@ -299,19 +300,16 @@ void AttenuationTest::energyInterpolation()
     QFETCH(double, Z);
     QFETCH(double, keV);
     QFETCH(double, ea);
-    QFETCH(double, ha);
     QFETCH(double, eb);
-    QFETCH(double, hb);
-    // A power law through the two points: H = ha (E/Ea)^slope.
-    const double slope = std::log(hb / ha) / std::log(eb / ea);
-    const double expected = ha * std::pow(keV / ea, slope);
+    QFETCH(double, expected);
+    QFETCH(double, midway);
     const auto r = alone(Z, keV);
     QVERIFY(!r.error);
     QVERIFY2(std::abs(r.halfThicknessGcm2 / expected - 1.0) < 1e-12,
              qPrintable(QString::asprintf("%.17g against %.17g", r.halfThicknessGcm2, expected)));
-    // Halfway in ln E is the geometric mean of the two values.
     const auto mid = alone(Z, std::sqrt(ea * eb));
-    QVERIFY(std::abs(mid.halfThicknessGcm2 / std::sqrt(ha * hb) - 1.0) < 1e-12);
+    QVERIFY2(std::abs(mid.halfThicknessGcm2 / midway - 1.0) < 1e-12,
+             qPrintable(QString::asprintf("%.17g against %.17g", mid.halfThicknessGcm2, midway)));
 }
 
 void AttenuationTest::zInterpolation_data()

@@ -23,18 +23,6 @@ QString column(const physics::BetaSpectrum &s, double physics::SpectrumChannel::
     return texts.join(' ');
 }
 
-// F of one row of the Fermi table at E: exp of its quartic in ln E, summed
-// from the constant term up.
-double rowFermi(int row, double E)
-{
-    const auto &c = physics::FermiCoefficients[static_cast<std::size_t>(row)];
-    const int first = E > 2000.0 ? 6 : 1;
-    double lnF = 0.0;
-    for (int k = 0; k < 5; ++k)
-        lnF += c[static_cast<std::size_t>(first + k)] * std::pow(std::log(E), k);
-    return std::exp(lnF);
-}
-
 QString rowsText(const std::vector<physics::KurieRow> &rows)
 {
     QString text;
@@ -240,9 +228,14 @@ void BetaSpectraTest::momentumToEnergy()
 {
     QFETCH(double, P);
     QTEST(QString::asprintf("%.6g", physics::PtoE(P)), "E");
-    // Independent: E + 511 is the total energy, sqrt(p^2 + m^2) with p = 299.79 P keV.
-    const double total = physics::PtoE(P) + 511.0;
-    QVERIFY(std::fabs(total * total - (299.79 * P) * (299.79 * P) - 511.0 * 511.0) < 1e-6 * total * total);
+    // The kinetic energy of an electron of rigidity P: pc = 299.792458 keV per T mm (c exactly)
+    // and mc^2 = 510.99895 keV (CODATA 2018). The handbook's rounded 299.79 and 511 keep it
+    // within 3e-5.
+    const double pc = 299.792458 * P;
+    const double m = 510.99895;
+    const double exact = std::sqrt(pc * pc + m * m) - m;
+    if (P != 0.0)
+        QVERIFY2(std::fabs(physics::PtoE(P) / exact - 1.0) < 3e-5, qPrintable(QString::number(exact, 'g', 12)));
 }
 
 void BetaSpectraTest::kurieValue_data()
@@ -299,18 +292,20 @@ void BetaSpectraTest::kurieValueFromTheTable_data()
     QTest::addColumn<double>("E");
     QTest::addColumn<int>("lowerRow"); // in the table, 0-15
     QTest::addColumn<double>("weight"); // of the upper row
-    QTest::newRow("beta- Z 9 between 1 and 10") << KurieSpectrum::ElectronEnergy << 9 << 0.5 << 0 << 8.0 / 9.0;
-    QTest::newRow("beta- Z 45 between 30 and 50") << KurieSpectrum::ElectronEnergy << 45 << 700.0 << 3 << 0.75;
-    QTest::newRow("beta+ Z 15 between 10 and 20") << KurieSpectrum::PositronEnergy << 15 << 2.5 << 9 << 0.5;
-    QTest::newRow("beta+ Z 77, above 2000 keV") << KurieSpectrum::PositronEnergy << 77 << 2400.0 << 13 << 0.35;
-    QTest::newRow("momentum Z 30: row 30 of 20-30") << KurieSpectrum::ElectronMomentum << 30 << 396.0 << 2 << 1.0;
-    QTest::newRow("momentum Z 110 along 90-100") << KurieSpectrum::ElectronMomentum << 110 << 5000.0 << 6 << 2.0;
+    // sqrt(F(upper row) / F(lower row)) at E from the printed Fermi table, in 40-digit decimal arithmetic
+    QTest::addColumn<double>("rowRatio");
+    QTest::newRow("beta- Z 9 between 1 and 10") << KurieSpectrum::ElectronEnergy << 9 << 0.5 << 0 << 8.0 / 9.0 << 2.83085525990916;
+    QTest::newRow("beta- Z 45 between 30 and 50") << KurieSpectrum::ElectronEnergy << 45 << 700.0 << 3 << 0.75 << 1.4755641628497;
+    QTest::newRow("beta+ Z 15 between 10 and 20") << KurieSpectrum::PositronEnergy << 15 << 2.5 << 9 << 0.5 << 0.132307916931479;
+    QTest::newRow("beta+ Z 77, above 2000 keV") << KurieSpectrum::PositronEnergy << 77 << 2400.0 << 13 << 0.35 << 0.996959867623852;
+    QTest::newRow("momentum Z 30: row 30 of 20-30") << KurieSpectrum::ElectronMomentum << 30 << 396.0 << 2 << 1.0 << 1.2023163653128;
+    QTest::newRow("momentum Z 110 along 90-100") << KurieSpectrum::ElectronMomentum << 110 << 5000.0 << 6 << 2.0 << 1.16518842534926;
 }
 
 // K is 10000 sqrt(N / (phase space x F)) with F linear in Z between two rows,
 // so at one energy 1/K^2 is linear in Z between the rows' own Kurie values, the
-// rows' Kurie values stand as the square roots of their F (each row's F summed
-// here from the table, powers of ln E upwards), and K grows as the root of N.
+// rows' Kurie values stand as the square roots of their F, and K grows as the
+// root of N.
 void BetaSpectraTest::kurieValueFromTheTable()
 {
     QFETCH(KurieSpectrum, spectrum);
@@ -318,6 +313,7 @@ void BetaSpectraTest::kurieValueFromTheTable()
     QFETCH(double, E);
     QFETCH(int, lowerRow);
     QFETCH(double, weight);
+    QFETCH(double, rowRatio);
     const double N = 321.0;
     const auto zOf = [](int row) { return static_cast<int>(physics::FermiCoefficients[static_cast<std::size_t>(row)][0]); };
     const double k = physics::kurieValue(spectrum, Z, E, N);
@@ -326,7 +322,6 @@ void BetaSpectraTest::kurieValueFromTheTable()
     QCOMPARE(static_cast<double>(zOf(lowerRow)) + weight * (zOf(lowerRow + 1) - zOf(lowerRow)), static_cast<double>(Z));
     const double inverseSquare = (1.0 - weight) / (kLower * kLower) + weight / (kUpper * kUpper);
     QVERIFY2(std::fabs(k * k * inverseSquare - 1.0) < 1e-11, qPrintable(QString::number(k, 'g', 17)));
-    const double rowRatio = std::sqrt(rowFermi(lowerRow + 1, E) / rowFermi(lowerRow, E));
     QVERIFY2(std::fabs(kLower / kUpper / rowRatio - 1.0) < 1e-11, qPrintable(QString::number(kLower / kUpper, 'g', 17)));
     QVERIFY(std::fabs(physics::kurieValue(spectrum, Z, E, 4.0 * N) / k - 2.0) < 1e-12);
 }

@@ -1,7 +1,6 @@
 // K-shell and total internal-conversion coefficients and the K binding energy,
 // without widgets.
 #include "calculators/physics/conversion.h"
-#include "calculators/physics/numeric.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,15 +61,22 @@ void compareRowSums(const Table &table, const std::vector<double> &sums)
     }
 }
 
-bool closeTo(double a, double b, double relative = 1e-12)
-{
-    return std::abs(a - b) <= relative * std::abs(b);
-}
-
 // a and b interpolated with the weight w in their logarithms.
 double logLinear(double a, double b, double w)
 {
     return std::exp(std::log(a) + (std::log(b) - std::log(a)) * w);
+}
+
+// Six coefficients E1 to M3 against the expected ones, relative difference at most 1e-9.
+void compareValues(const physics::PerMultipolarity &alpha, const QString &expected)
+{
+    const QStringList want = expected.split(' ');
+    QCOMPARE(want.size(), physics::MultipolarityCount);
+    for (int m = 0; m < physics::MultipolarityCount; ++m) {
+        const double w = want[m].toDouble();
+        QVERIFY2(std::abs(alpha[m] - w) <= 1e-9 * std::abs(w),
+                 qPrintable(QString("multipolarity %1: %2 against %3").arg(m).arg(alpha[m], 0, 'g', 13).arg(want[m])));
+    }
 }
 
 } // namespace
@@ -85,13 +91,19 @@ private slots:
     void kShell_data();
     void kShell();
     void kShellTableRows();
+    void kShellReferenceRows_data();
     void kShellReferenceRows();
+    void kShellBetweenRows_data();
     void kShellBetweenRows();
+    void kShellOrderedInEnergyAndZ();
     void total_data();
     void total();
     void totalTableRows();
+    void totalReferenceRows_data();
     void totalReferenceRows();
+    void totalBetweenRows_data();
     void totalBetweenRows();
+    void totalOrderedInEnergyAndZ();
     void totalE3PowerStep();
 };
 
@@ -192,50 +204,107 @@ void ConversionTest::kShellTableRows()
     QCOMPARE(t[6][60], -0.0137939);
 }
 
-// At a reference element the result is that element's own fit, evaluated here
-// as an ascending sum (the page uses Horner's rule).
+// The values below are the fits of the printed table evaluated in 40-digit
+// decimal arithmetic. At a reference element the result is that element's own
+// fit: 100 keV reads every row's low-energy sets, 1000 keV its high-energy sets.
+void ConversionTest::kShellReferenceRows_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("alpha"); // E1 E2 E3 M1 M2 M3
+    QTest::newRow("Z 30, E 100, low set") << 30.0 << 100.0 << "0.053738006082 0.578898100506 5.1749312703 0.0552980927759 0.566468259218 5.46370274998";
+    QTest::newRow("Z 30, E 1000, high set") << 30.0 << 1000.0 << "0.000116374688214 0.000269124866694 0.000562910822106 0.000226780362153 0.000514795978714 0.00108031997303";
+    QTest::newRow("Z 40, E 100, low set") << 40.0 << 100.0 << "0.100250343986 0.918300433815 6.90798647818 0.180146822148 1.80496470944 15.6785559409";
+    QTest::newRow("Z 40, E 1000, high set") << 40.0 << 1000.0 << "0.000258859331684 0.000600109141334 0.00125347404182 0.000602350731104 0.00141998962083 0.00297105614166";
+    QTest::newRow("Z 50, E 100, low set") << 50.0 << 100.0 << "0.157146962615 1.16152048147 7.0201430689 0.495540350676 4.73156382706 35.5068000695";
+    QTest::newRow("Z 50, E 1000, high set") << 50.0 << 1000.0 << "0.000483036594522 0.00112924355493 0.00235017995032 0.00138287539042 0.00334987350616 0.00696777481168";
+    QTest::newRow("Z 60, E 100, low set") << 60.0 << 100.0 << "0.219937127069 1.19320406618 5.19210582649 1.23084225144 10.9290035706 64.7431502755";
+    QTest::newRow("Z 60, E 1000, high set") << 60.0 << 1000.0 << "0.000812854764624 0.00191728997549 0.0040049317648 0.00297406724719 0.00730560424848 0.0149088403419";
+    QTest::newRow("Z 70, E 100, low set") << 70.0 << 100.0 << "0.282864458713 1.00576459479 2.75949176468 2.92256736294 22.9263968321 96.7494225984";
+    QTest::newRow("Z 70, E 1000, high set") << 70.0 << 1000.0 << "0.00128161294475 0.00309973098713 0.0065426270445 0.0062690492306 0.0152982283314 0.0302709455808";
+    QTest::newRow("Z 80, E 100, low set") << 80.0 << 100.0 << "0.33801168568 0.659111410768 0.996357724535 6.83185664614 45.358160445 111.578238288";
+    QTest::newRow("Z 80, E 1000, high set") << 80.0 << 1000.0 << "0.00194317265207 0.00487735650466 0.010608023444 0.0133293739617 0.0315318113834 0.0594328961615";
+    QTest::newRow("Z 90, E 100, low set") << 90.0 << 100.0 << "0.379254925926 0.3020204914 0.215640521523 16.0296604231 83.2397144687 122.725048145";
+    QTest::newRow("Z 90, E 1000, high set") << 90.0 << 1000.0 << "0.00286557102518 0.00775691697496 0.0173278855324 0.0298775502358 0.0651679216851 0.114660899337";
+}
+
 void ConversionTest::kShellReferenceRows()
 {
-    for (const double E : {50.0, 219.0, 220.0, 1000.0, 7200.0}) {
-        for (const auto &row : physics::ICCKTable28) {
-            const auto r = physics::kConversion(row[0], E);
-            for (int m = 0; m < physics::MultipolarityCount; ++m) {
-                const double own = std::exp(physics::PolyValue(std::log(E), 4, &row[1 + 10 * m + (E >= 220 ? 5 : 0)]));
-                if (!closeTo(r.alphaK[m], own, 1e-11))
-                    QFAIL(qPrintable(QString("Z %1, E %2, multipolarity %3: %4 against %5")
-                                         .arg(row[0]).arg(E).arg(m).arg(r.alphaK[m]).arg(own)));
-            }
-        }
-    }
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, alpha);
+    compareValues(physics::kConversion(Z, E).alphaK, alpha);
 }
 
 // Between two reference elements: ln alpha linear in ln Z, or (E2 and E3
-// below 220 keV) alpha linear in Z^2, between the elements' own values.
+// below 220 keV) alpha linear in Z^2; values in decimal arithmetic as above.
+void ConversionTest::kShellBetweenRows_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("alpha"); // E1 E2 E3 M1 M2 M3
+    QTest::newRow("Z 33, E 100") << 33.0 << 100.0 << "0.0660693546273 0.6705367305 5.64285617643 0.0817789163025 0.831607765827 7.74754776383";
+    QTest::newRow("Z 45, E 100") << 45.0 << 100.0 << "0.127095430125 1.03315434521 6.96094931268 0.307315941666 3.00183467076 24.1373989684";
+    QTest::newRow("Z 58.5, E 100") << 58.5 << 100.0 << "0.20990631846 1.18808428692 5.48750002634 1.08476130496 9.72955895039 59.5616611325";
+    QTest::newRow("Z 77, E 100") << 77.0 << 100.0 << "0.321211117312 0.76796051055 1.54998181314 5.35775757444 37.3111561704 107.115597293";
+    QTest::newRow("Z 33, E 1000") << 33.0 << 1000.0 << "0.000151666262087 0.000351025888032 0.000733881455242 0.000313443390591 0.000720483762849 0.00151047504621";
+    QTest::newRow("Z 45, E 1000") << 45.0 << 1000.0 << "0.000359801487356 0.000837821129632 0.00174665391724 0.000934034521099 0.00223373781279 0.00465914934311";
+    QTest::newRow("Z 58.5, E 1000") << 58.5 << 1000.0 << "0.000756180084143 0.00178140661101 0.00371919590799 0.00267404842131 0.00655591196074 0.013414371918";
+    QTest::newRow("Z 77, E 1000") << 77.0 << 1000.0 << "0.0017249373293 0.00428387067147 0.00923759754438 0.0107408144111 0.025635430861 0.0489959404751";
+}
+
 void ConversionTest::kShellBetweenRows()
 {
-    for (const double E : {100.0, 1000.0}) {
-        for (const double Z : {33.0, 45.0, 58.5, 77.0}) {
-            const double ZL = 10.0 * std::floor(Z / 10.0);
-            const double ZU = ZL + 10.0;
-            const auto lo = physics::kConversion(ZL, E).alphaK;
-            const auto up = physics::kConversion(ZU, E).alphaK;
-            const auto mid = physics::kConversion(Z, E).alphaK;
-            for (int m = 0; m < physics::MultipolarityCount; ++m) {
-                const bool squares = E < 220 && (m == 1 || m == 2);
-                const double expected = squares
-                    ? lo[m] + (up[m] - lo[m]) * (Z * Z - ZL * ZL) / (ZU * ZU - ZL * ZL)
-                    : logLinear(lo[m], up[m], std::log(Z / ZL) / std::log(ZU / ZL));
-                QVERIFY2(closeTo(mid[m], expected, 1e-10),
-                         qPrintable(QString("Z %1, E %2, m %3").arg(Z).arg(E).arg(m)));
-            }
-        }
-    }
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, alpha);
+    compareValues(physics::kConversion(Z, E).alphaK, alpha);
     // What the logarithmic interpolation would give for E2 and E3 at Z 45, E 100.
     const auto lo = physics::kConversion(40.0, 100.0).alphaK;
     const auto up = physics::kConversion(50.0, 100.0).alphaK;
     const double w = std::log(45.0 / 40.0) / std::log(50.0 / 40.0);
     QCOMPARE(QString::asprintf("%7.3e", logLinear(lo[1], up[1], w)), "1.040e+00");
     QCOMPARE(QString::asprintf("%7.3e", logLinear(lo[2], up[2], w)), "6.967e+00");
+}
+
+// Over the whole table, above the K edge: every coefficient falls as the energy
+// rises, and rises with Z from one reference element to the next. The known
+// exceptions of the tabulated values themselves stay out: E3 below 220 keV from
+// Z 70 up (a rise just above the edge), and E2 and E3 below 300 keV in Z (they
+// fall with Z near the edges of the heavier elements).
+void ConversionTest::kShellOrderedInEnergyAndZ()
+{
+    const std::vector<double> energies{30, 50, 70, 100, 150, 219, 220, 300, 500, 1000, 2000, 5000, 7200};
+    const std::vector<double> elements{30, 40, 50, 60, 70, 80, 90};
+    const auto alpha = [](double Z, double E) { return physics::kConversion(Z, E).alphaK; };
+    for (const double Z : elements) {
+        for (std::size_t i = 0; i + 1 < energies.size(); ++i) {
+            if (energies[i] <= physics::KBindingEnergyFit(Z))
+                continue;
+            const auto a = alpha(Z, energies[i]);
+            const auto b = alpha(Z, energies[i + 1]);
+            for (int m = 0; m < physics::MultipolarityCount; ++m) {
+                if (m == 2 && Z >= 70 && energies[i] < 220)
+                    continue;
+                QVERIFY2(b[m] < a[m], qPrintable(QString("Z %1, multipolarity %2: %3 keV to %4 keV")
+                                                     .arg(Z).arg(m).arg(energies[i]).arg(energies[i + 1])));
+            }
+        }
+    }
+    for (const double E : energies) {
+        for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+            if (E <= physics::KBindingEnergyFit(elements[i + 1]))
+                continue;
+            const auto a = alpha(elements[i], E);
+            const auto b = alpha(elements[i + 1], E);
+            for (int m = 0; m < physics::MultipolarityCount; ++m) {
+                if ((m == 1 || m == 2) && E < 300)
+                    continue;
+                QVERIFY2(b[m] > a[m], qPrintable(QString("E %1, multipolarity %2: Z %3 to %4")
+                                                     .arg(E).arg(m).arg(elements[i]).arg(elements[i + 1])));
+            }
+        }
+    }
 }
 
 void ConversionTest::total_data()
@@ -305,41 +374,98 @@ void ConversionTest::totalTableRows()
     QCOMPARE(t[6][47], -0.0235835);
 }
 
-// At a reference element (weight 0 or 1) the result is that element's own set.
+// At a reference element (weight 0 or 1) the result is that element's own set;
+// 8 keV lies below B(K) in every row, 150 keV between B(K) and 260 keV, 500 keV
+// above both. The printed table's fits evaluated in 40-digit decimal arithmetic.
+void ConversionTest::totalReferenceRows_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("alpha"); // E1 E2 E3 M1 M2 M3
+    QTest::newRow("Z 30, E 8, below B(K)") << 30.0 << 8.0 << "11.167156591 7323.30457016 917290.981237 10.4842335983 3328.39252499 888502.186412";
+    QTest::newRow("Z 30, E 150, B(K) to 260 keV") << 30.0 << 150.0 << "0.0175116808456 0.143705859676 0.990316553264 0.0211746066408 0.157827015457 1.12421954794";
+    QTest::newRow("Z 30, E 500, from 260 keV") << 30.0 << 500.0 << "0.000597668073967 0.00200921814405 0.00600055525769 0.00112243170502 0.00361148199113 0.0107994853368";
+    QTest::newRow("Z 40, E 8, below B(K)") << 40.0 << 8.0 << "21.0158054608 30025.489346 20672123.8341 43.0026252492 20023.5224133 3154497.31671";
+    QTest::newRow("Z 40, E 150, B(K) to 260 keV") << 40.0 << 150.0 << "0.0346658742689 0.257501318284 1.68387176717 0.0679022664312 0.501479146842 3.41901103189";
+    QTest::newRow("Z 40, E 500, from 260 keV") << 40.0 << 500.0 << "0.00131478288105 0.00423111061064 0.0122430468279 0.00323711865337 0.0105366549016 0.0311767942666";
+    QTest::newRow("Z 50, E 8, below B(K)") << 50.0 << 8.0 << "33.3390200834 94655.9139258 219855090.36 137.079239419 90228.1377998 10906809.9399";
+    QTest::newRow("Z 50, E 150, B(K) to 260 keV") << 50.0 << 150.0 << "0.0574931770865 0.383763259876 2.57462929275 0.184932914385 1.33892742715 8.62766752744";
+    QTest::newRow("Z 50, E 500, from 260 keV") << 50.0 << 500.0 << "0.00241735485964 0.00745150859881 0.0211046772096 0.00807545745001 0.0263804735593 0.0765433992858";
+    QTest::newRow("Z 60, E 8, below B(K)") << 60.0 << 8.0 << "47.2725354802 251859.147424 213609784.512 388.914861704 324892.597539 42689333.9978";
+    QTest::newRow("Z 60, E 150, B(K) to 260 keV") << 60.0 << 150.0 << "0.0854581252528 0.526230044313 4.16322575892 0.461162287639 3.22077358038 19.4092688364";
+    QTest::newRow("Z 60, E 500, from 260 keV") << 60.0 << 500.0 << "0.00398109869969 0.0118837728023 0.0337014141654 0.0187790885949 0.0604387139269 0.169899329512";
+    QTest::newRow("Z 70, E 8, below B(K)") << 70.0 << 8.0 << "62.2397742263 607166.511517 84641454.8276 1036.98560325 1097639.44615 241354058.353";
+    QTest::newRow("Z 70, E 150, B(K) to 260 keV") << 70.0 << 150.0 << "0.117970253295 0.728865978853 7.59087027155 1.10280793934 7.2565723614 40.7314039818";
+    QTest::newRow("Z 70, E 500, from 260 keV") << 70.0 << 500.0 << "0.00611858791348 0.0180207428966 0.0534774608955 0.0424898422675 0.132136028016 0.355182409402";
+    QTest::newRow("Z 80, E 8, below B(K)") << 80.0 << 8.0 << "75.5954693382 1483593.93077 45536377.0835 2729.12069204 3640909.96163 978985394.574";
+    QTest::newRow("Z 80, E 150, B(K) to 260 keV") << 80.0 << 150.0 << "0.153166539791 1.11940771762 15.3810265106 2.61780939954 15.7041396546 83.2183081774";
+    QTest::newRow("Z 80, E 500, from 260 keV") << 80.0 << 500.0 << "0.00897589715156 0.0272474942707 0.0889446876327 0.096749110173 0.282582399327 0.714516493136";
+    QTest::newRow("Z 90, E 8, below B(K)") << 90.0 << 8.0 << "90.9107766786 3115765.5907 90245247.5985 7368.07142571 11149687.4261 9269903660.31";
+    QTest::newRow("Z 90, E 150, B(K) to 260 keV") << 90.0 << 150.0 << "0.188964073231 2.0397147297 32.9339657503 6.33731266818 33.3074754263 168.531374442";
+    QTest::newRow("Z 90, E 500, from 260 keV") << 90.0 << 500.0 << "0.0127721306505 0.0433839920624 0.162004887057 0.226969798265 0.605102755711 1.41293602065";
+}
+
 void ConversionTest::totalReferenceRows()
 {
-    struct Set {
-        int first;
-        int degree;
-    };
-    // Above B(K) and 260 keV for every row: E1, E2, E3, M1, M2, M3.
-    const std::array<Set, 6> sets{{{4, 4}, {32, 3}, {40, 3}, {12, 4}, {20, 4}, {44, 3}}};
-    const double E = 500.0;
-    for (const auto &row : physics::ICCTable29) {
-        const auto r = physics::totalConversion(row[0], E);
-        for (int m = 0; m < physics::MultipolarityCount; ++m) {
-            const double own = std::exp(physics::PolyValue(std::log(E), sets[m].degree, &row[sets[m].first]));
-            QVERIFY2(closeTo(r.alphaTot[m], own, 1e-11), qPrintable(QString("Z %1, m %2").arg(row[0]).arg(m)));
-        }
-    }
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, alpha);
+    compareValues(physics::totalConversion(Z, E).alphaTot, alpha);
 }
 
 // Between two reference elements: ln alpha = ln a_lo + t^p (ln a_up - ln a_lo),
-// t the position in ln Z, p the multipolarity's weighting power.
+// t the position in ln Z, p the multipolarity's weighting power (1.2 for E3 at
+// Z 44, E 60); decimal arithmetic as above.
+void ConversionTest::totalBetweenRows_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("alpha"); // E1 E2 E3 M1 M2 M3
+    QTest::newRow("Z 31, E 500") << 31.0 << 500.0 << "0.000653861715674 0.00217182047126 0.0064647781128 0.00125684939227 0.00404897136513 0.0121241630146";
+    QTest::newRow("Z 44, E 500") << 44.0 << 500.0 << "0.00170538629714 0.00534472262224 0.0153292417768 0.00473650578387 0.0154403253396 0.0454602792074";
+    QTest::newRow("Z 65, E 500") << 65.0 << 500.0 << "0.00497645422767 0.0146694863002 0.0425672324906 0.0284590973702 0.0900063816711 0.247925397912";
+    QTest::newRow("Z 89.5, E 500") << 89.5 << 500.0 << "0.0125608144256 0.0424035575179 0.157300694035 0.217740742037 0.58308304426 1.36723593275";
+    QTest::newRow("Z 44, E 60") << 44.0 << 60.0 << "0.603437149506 8.11561276353 148.550256383 1.34949176683 22.1908231158 303.90390648";
+    QTest::newRow("Z 65, E 150") << 65.0 << 150.0 << "0.101031843004 0.620489256161 5.64127897869 0.718849271203 4.87046422421 28.3785025573";
+    QTest::newRow("Z 85, E 8") << 85.0 << 8.0 << "83.1255396794 2151955.39387 64158473.1147 4504.5912621 6404024.45637 3066624800.23";
+}
+
 void ConversionTest::totalBetweenRows()
 {
-    const std::array<double, 6> powers{1.0, 1.04, 1.04, 1.03, 1.03, 1.02};
-    const double E = 500.0;
-    for (const double Z : {31.0, 44.0, 65.0, 89.5}) {
-        const double ZL = 10.0 * std::floor(Z / 10.0);
-        const double ZU = ZL + 10.0;
-        const double t = std::log(Z / ZL) / std::log(ZU / ZL);
-        const auto lo = physics::totalConversion(ZL, E).alphaTot;
-        const auto up = physics::totalConversion(ZU, E).alphaTot;
-        const auto mid = physics::totalConversion(Z, E).alphaTot;
-        for (int m = 0; m < physics::MultipolarityCount; ++m) {
-            const double expected = logLinear(lo[m], up[m], std::pow(t, powers[m]));
-            QVERIFY2(closeTo(mid[m], expected, 1e-10), qPrintable(QString("Z %1, m %2").arg(Z).arg(m)));
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, alpha);
+    compareValues(physics::totalConversion(Z, E).alphaTot, alpha);
+}
+
+// Over the whole table, above the K edge and inside the range the fits hold
+// for: every coefficient falls as the energy rises and rises with Z from one
+// reference element to the next.
+void ConversionTest::totalOrderedInEnergyAndZ()
+{
+    const std::vector<double> energies{15, 30, 50, 70, 100, 150, 200, 260, 300, 500, 1000, 1600};
+    const std::vector<double> elements{30, 40, 50, 60, 70, 80, 90};
+    const auto alpha = [](double Z, double E) { return physics::totalConversion(Z, E).alphaTot; };
+    for (const double Z : elements) {
+        for (std::size_t i = 0; i + 1 < energies.size(); ++i) {
+            if (energies[i] <= physics::KBindingEnergyFit(Z))
+                continue;
+            const auto a = alpha(Z, energies[i]);
+            const auto b = alpha(Z, energies[i + 1]);
+            for (int m = 0; m < physics::MultipolarityCount; ++m)
+                QVERIFY2(b[m] < a[m], qPrintable(QString("Z %1, multipolarity %2: %3 keV to %4 keV")
+                                                     .arg(Z).arg(m).arg(energies[i]).arg(energies[i + 1])));
+        }
+    }
+    for (const double E : energies) {
+        for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+            if (E <= physics::KBindingEnergyFit(elements[i + 1]))
+                continue;
+            const auto a = alpha(elements[i], E);
+            const auto b = alpha(elements[i + 1], E);
+            for (int m = 0; m < physics::MultipolarityCount; ++m)
+                QVERIFY2(b[m] > a[m], qPrintable(QString("E %1, multipolarity %2: Z %3 to %4")
+                                                     .arg(E).arg(m).arg(elements[i]).arg(elements[i + 1])));
         }
     }
 }

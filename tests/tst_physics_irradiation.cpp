@@ -75,9 +75,13 @@ void IrradiationTest::saturation()
     };
     QCOMPARE(QString::asprintf("%.12f", at(60.0) / at(1e6)), QString("0.937500000000"));
     QCOMPARE(at(1e6), at(1e7));
-    // The activity is the decay rate of the nuclei made: A = N ln 2 / T, N = mass * Avogadro / M1.
+    // The defaults: 0.9375 x (10 / 100) x 6.022e20 x 300e-27 x 50 x 6.24e9 is exactly 5284305 dps.
+    // The product, A T / ln 2 nuclei of 98 g per mole: Avogadro's number cancels against the
+    // atoms per millimole of the yield, leaving 1.8609684006187e-14 g (decimal arithmetic).
     const auto r = physics::irradiationActivity(10, 100, 98, 300, 15, 60, 50, true);
-    QVERIFY(std::fabs(r.productMassG * 6.022e23 / 98.0 * std::log(2.0) / 15.0 / r.activityDps - 1.0) < 1e-12);
+    QVERIFY2(std::fabs(r.activityDps / 5284305.0 - 1.0) < 1e-13, qPrintable(QString::number(r.activityDps, 'g', 17)));
+    QVERIFY2(std::fabs(r.productMassG / 1.8609684006187e-14 - 1.0) < 1e-12,
+             qPrintable(QString::number(r.productMassG, 'g', 17)));
     QVERIFY(std::fabs(r.activityMicroCi * 3.7e4 / r.activityDps - 1.0) < 1e-15);
 }
 

@@ -126,29 +126,29 @@ void LightIonsTest::valuesBetweenGridEnergies()
 
 void LightIonsTest::valuesBelowLowestStep_data()
 {
+    // Rows 1 to 9: each element row on the power law through its printed 0.3 and
+    // 0.7 MeV values, the NE-plastic row on the one through its 0.1 and 0.3 MeV
+    // values, evaluated in 40-digit decimal arithmetic. Column 0 of the element
+    // rows (their Z) never enters.
     QTest::addColumn<double>("u");
-    QTest::newRow("at 0.3 MeV") << 0.3;
-    QTest::newRow("at 0.2 MeV") << 0.2;
-    QTest::newRow("at the grid's 0.1 MeV") << 0.1;
-    QTest::newRow("at 0.01 MeV") << 0.01;
-    QTest::newRow("at 1e-6 MeV") << 1e-6;
+    QTest::addColumn<QString>("values");
+    QTest::newRow("at 0.3 MeV") << 0.3 << "4.4 0.49 0.79 1.09 2.2 505 311 257 109";
+    QTest::newRow("at 0.2 MeV") << 0.2 << "2.54667449357 0.278139985046 0.464185674472 0.660998970767 1.32974890318 660.703366898 372.754601221 323.389370486 129.530454113";
+    QTest::newRow("at the grid's 0.1 MeV") << 0.1 << "1 0.105642526644 0.187027354673 0.281093608809 0.562315169952 1046.00165765 508.03970706 478.985479072 173.977016446";
+    QTest::newRow("at 0.01 MeV") << 0.01 << "0.0448110818008 0.0042385599671 0.00912961421742 0.0164154804261 0.0322312260475 4812.1915808 1421.06111095 1766.16798404 463.550736513";
+    QTest::newRow("at 1e-6 MeV") << 1e-6 << "1.80687097888e-07 1.09833934443e-08 5.1837208554e-08 1.90925573192e-07 3.47908412616e-07 2155683.77829 86990.7640567 326490.575402 23362.4756645";
 }
 
 void LightIonsTest::valuesBelowLowestStep()
 {
-    // Each element row is the power law through its 0.3 and 0.7 MeV values; the
-    // NE-plastic row the one through its 0.1 and 0.3 MeV values. Column 0 of the
-    // element rows (their Z) never enters.
     QFETCH(double, u);
+    QFETCH(QString, values);
+    const QStringList want = values.split(' ');
+    QCOMPARE(want.size(), physics::LIonRows - 1);
     const auto V = physics::LIonValuesAt(u);
-    const auto &tab = physics::LIonTable;
-    for (int r = 2; r < physics::LIonRows; ++r) {
-        const double slope = std::log(tab[r][2] / tab[r][1]) / std::log(0.7 / 0.3);
-        const double expected = tab[r][1] * std::pow(u / 0.3, slope);
-        QVERIFY2(relDiff(V[r], expected) < 1e-9, qPrintable(QString("row %1: %2 %3").arg(r).arg(V[r]).arg(expected)));
-    }
-    const double slope = std::log(4.4 / 1.0) / std::log(0.3 / 0.1);
-    QVERIFY(relDiff(V[1], 1.0 * std::pow(u / 0.1, slope)) < 1e-9);
+    for (int r = 1; r < physics::LIonRows; ++r)
+        QVERIFY2(relDiff(V[r], want[r - 1].toDouble()) < 1e-9,
+                 qPrintable(QString("row %1: %2 against %3").arg(r).arg(V[r], 0, 'g', 13).arg(want[r - 1])));
 }
 
 void LightIonsTest::interpolationInZ_data()

@@ -1,7 +1,6 @@
 // E0 transitions without widgets: electronic factors from fitted tables and from
 // general formulae, E0/E2 competition and internal pair formation.
 #include "calculators/physics/monopole.h"
-#include "calculators/physics/numeric.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,12 +37,6 @@ bool closeTo(double a, double b, double relative)
     return std::abs(a - b) <= relative * std::abs(b);
 }
 
-// a and b interpolated with the weight w in their logarithms.
-double logLinear(double a, double b, double w)
-{
-    return std::exp(std::log(a) + (std::log(b) - std::log(a)) * w);
-}
-
 template <class Table>
 void compareRowSums(const Table &table, const std::vector<double> &sums)
 {
@@ -52,6 +45,17 @@ void compareRowSums(const Table &table, const std::vector<double> &sums)
         const double sum = std::accumulate(table[i].begin(), table[i].end(), 0.0);
         QVERIFY2(closeTo(sum, sums[i], 1e-9), qPrintable(QString("row %1 sums to %2").arg(i).arg(sum, 0, 'g', 17)));
     }
+}
+
+// Three factors, K, L1 and L2, against the expected ones (relative 1e-9).
+void compareFactors(const physics::E0ElectronicFactors &f, const QString &expected)
+{
+    const QStringList want = expected.split(' ');
+    QCOMPARE(want.size(), 3);
+    const std::array<double, 3> got{f.kPerS, f.l1PerS, f.l2PerS};
+    for (int s = 0; s < 3; ++s)
+        QVERIFY2(closeTo(got[s], want[s].toDouble(), 1e-9),
+                 qPrintable(QString("shell %1: %2 against %3").arg(s).arg(got[s], 0, 'g', 13).arg(want[s])));
 }
 
 } // namespace
@@ -64,7 +68,9 @@ private slots:
     void fromTables_data();
     void fromTables();
     void fromTablesTableRows();
+    void fromTablesReferenceRows_data();
     void fromTablesReferenceRows();
+    void fromTablesBetweenRows_data();
     void fromTablesBetweenRows();
     void fromTablesHighEnergy();
     void fromFormulae_data();
@@ -111,7 +117,8 @@ void MonopoleTest::fromTables_data()
     QTest::newRow("Z 138, E 5000: no real gamma") << 138.0 << 5000.0 << nan;
     QTest::newRow("Z 138, E 740.4: gamma not used") << 138.0 << 740.4 << QStringList{"1.412e+15", "*", "*", "*", "*"};
     // Inputs that never come from a field: the bounds hold and no row outside is read.
-    QTest::newRow("NaN Z counts as 1") << NaN << 740.4 << texts(physics::e0FactorsFromTables(1.0, 740.4));
+    QTest::newRow("NaN Z counts as 1") << NaN << 740.4
+        << QStringList{"5.658e+05", "4.159e+04", "2.882e+01", "13.60/1/6.93e-04", "13.59/1"};
     QTest::newRow("Z 1e300, E 5000") << 1e300 << 5000.0 << nan;
 }
 
@@ -138,41 +145,68 @@ void MonopoleTest::fromTablesTableRows()
     QCOMPARE(physics::FermiTable42[1][3], -0.0423982);
 }
 
-// On a row (outside the 1.04 band, at or below 2500 keV) each factor is the
-// row's own fit, and the ratios follow from the three factors.
-void MonopoleTest::fromTablesReferenceRows()
+// The values below are the printed fits evaluated in 40-digit decimal
+// arithmetic. On a row (outside the 1.04 band) each factor is the row's own
+// fit: at 100 and 2500 keV for every row of the factors, at 5000 keV for every
+// row of the Fermi fits, which scale the 2500 keV values. The ratios follow
+// from the three factors.
+void MonopoleTest::fromTablesReferenceRows_data()
 {
-    for (const double E : {100.0, 740.4, 2500.0}) {
-        for (const auto &row : physics::OmegaTable42) {
-            const auto f = physics::e0FactorsFromTables(row[0], E);
-            const std::array<double, 3> got{f.kPerS, f.l1PerS, f.l2PerS};
-            for (int s = 0; s < 3; ++s) {
-                const double own = std::exp(physics::PolyValue(std::log(E), 2, &row[1 + 3 * s]));
-                QVERIFY2(closeTo(got[s], own, 1e-12),
-                         qPrintable(QString("Z %1, E %2, shell %3").arg(row[0]).arg(E).arg(s)));
-            }
-            QVERIFY(closeTo(f.kToL1, f.kPerS / f.l1PerS, 1e-15));
-            QVERIFY(closeTo(f.l2ToL1, f.l2PerS / f.l1PerS, 1e-15));
-            QVERIFY(closeTo(f.kToL1PlusL2, f.kPerS / (f.l1PerS + f.l2PerS), 1e-15));
-        }
-    }
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("factors"); // K L1 L2, 1/s
+    QTest::newRow("Z 30, E 100") << 30.0 << 100.0 << "33479002.3195 3206951.1974 2392.20692981";
+    QTest::newRow("Z 30, E 2500") << 30.0 << 2500.0 << "570836583.546 52782505.2719 310913.060638";
+    QTest::newRow("Z 40, E 100") << 40.0 << 100.0 << "224838378.607 24434965.9641 33154.691053";
+    QTest::newRow("Z 40, E 2500") << 40.0 << 2500.0 << "3571475193.16 378309873.925 3478217.73744";
+    QTest::newRow("Z 50, E 100") << 50.0 << 100.0 << "1280490789 156137340.092 390398.557912";
+    QTest::newRow("Z 50, E 2500") << 50.0 << 2500.0 << "18214995468.2 2145289425.39 33170326.5876";
+    QTest::newRow("Z 60, E 100") << 60.0 << 100.0 << "6186931487.24 843634800.452 3721654.444";
+    QTest::newRow("Z 60, E 2500") << 60.0 << 2500.0 << "78883838867.2 10126064966.5 251536750.813";
+    QTest::newRow("Z 70, E 100") << 70.0 << 100.0 << "27898094692.1 4271312190.2 32290570.386";
+    QTest::newRow("Z 70, E 2500") << 70.0 << 2500.0 << "317673239020 44581485592.2 1694346252.22";
+    QTest::newRow("Z 80, E 100") << 80.0 << 100.0 << "124919587388 21443312444 274600275.752";
+    QTest::newRow("Z 80, E 2500") << 80.0 << 2500.0 << "1.25125308088e+12 190307356240 10801723251.1";
+    QTest::newRow("Z 90, E 100") << 90.0 << 100.0 << "576373613757 108213155120 2349348053.86";
+    QTest::newRow("Z 90, E 2500") << 90.0 << 2500.0 << "4.82847600186e+12 781291932752 65389393198.1";
+    QTest::newRow("Z 100, E 100") << 100.0 << 100.0 << "2.60012783532e+12 550898887831 20735502012.5";
+    QTest::newRow("Z 100, E 2500") << 100.0 << 2500.0 << "1.78951679049e+13 2.92735992162e+12 363197829768";
+    QTest::newRow("Z 30, E 5000: Fermi row 30 scales") << 30.0 << 5000.0 << "1721981860.47 159223356.12 937898.281282";
+    QTest::newRow("Z 50, E 5000: Fermi row 50 scales") << 50.0 << 5000.0 << "51137676336 6022791302.6 93124010.2673";
+    QTest::newRow("Z 70, E 5000: Fermi row 70 scales") << 70.0 << 5000.0 << "796966243230 111844293840 4250709853.71";
+    QTest::newRow("Z 90, E 5000: Fermi row 90 scales") << 90.0 << 5000.0 << "1.02891129783e+13 1.66487333934e+12 139339794573";
 }
 
-// Between rows ln Omega is linear in Z; the 1.04 band multiplies all three.
+void MonopoleTest::fromTablesReferenceRows()
+{
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, factors);
+    const auto f = physics::e0FactorsFromTables(Z, E);
+    compareFactors(f, factors);
+    QVERIFY(closeTo(f.kToL1, f.kPerS / f.l1PerS, 1e-15));
+    QVERIFY(closeTo(f.l2ToL1, f.l2PerS / f.l1PerS, 1e-15));
+    QVERIFY(closeTo(f.kToL1PlusL2, f.kPerS / (f.l1PerS + f.l2PerS), 1e-15));
+}
+
+// Between rows ln Omega is linear in Z; the 1.04 band (Z 54) multiplies all
+// three. Decimal arithmetic as above.
+void MonopoleTest::fromTablesBetweenRows_data()
+{
+    QTest::addColumn<double>("Z");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<QString>("factors"); // K L1 L2, 1/s
+    QTest::newRow("Z 51") << 51.0 << 740.4 << "4722807578.2 567886359.31 5644057.36812";
+    QTest::newRow("Z 54") << 54.0 << 740.4 << "7734157472.44 958379962.611 11026504.7918";
+    QTest::newRow("Z 57.5") << 57.5 << 740.4 << "12630551885.8 1621017957.9 22123465.7173";
+}
+
 void MonopoleTest::fromTablesBetweenRows()
 {
-    const double E = 740.4;
-    const auto lo = physics::e0FactorsFromTables(50.0, E);
-    const auto up = physics::e0FactorsFromTables(60.0, E);
-    for (const double Z : {51.0, 54.0, 57.5}) {
-        const double band = std::abs(Z - 54.0) <= 2.0 ? 1.04 : 1.0;
-        const double t = (Z - 50.0) / 10.0;
-        const auto f = physics::e0FactorsFromTables(Z, E);
-        const auto at = [&](double a, double b) { return band * logLinear(a, b, t); };
-        QVERIFY2(closeTo(f.kPerS, at(lo.kPerS, up.kPerS), 1e-12), qPrintable(QString::number(Z)));
-        QVERIFY2(closeTo(f.l1PerS, at(lo.l1PerS, up.l1PerS), 1e-12), qPrintable(QString::number(Z)));
-        QVERIFY2(closeTo(f.l2PerS, at(lo.l2PerS, up.l2PerS), 1e-12), qPrintable(QString::number(Z)));
-    }
+    QFETCH(double, Z);
+    QFETCH(double, E);
+    QFETCH(QString, factors);
+    compareFactors(physics::e0FactorsFromTables(Z, E), factors);
 }
 
 // Above 2500 keV one scale multiplies all three factors: the ratios keep their
@@ -260,17 +294,21 @@ void MonopoleTest::competition()
     compareTexts(got, expected);
 }
 
-// E^5 and A^(4/3) cancel: rho^2 = 2.56e9 x 56.4e-15 I(K,E0) alpha / (I(K,E2) Omega T 2.074e-4).
+// E^5 and A^(4/3) cancel: rho^2 takes one value for every E and A, here
+// 0.0132602286816366 (decimal arithmetic). The single-particle units at the
+// cubes A = n^3 are exact fractions: rho^2(s.p.) = 1/(2 n^2), X(s.p.) = 17/n^2.
 void MonopoleTest::competitionRho2Identity()
 {
     for (const double E : {0.1, 0.4064, 3.0}) {
         for (const double A : {1.0, 40.0, 250.0}) {
             const auto r = physics::e0e2Competition(0.7, E, 0.02, 3e-11, 1.5e10, 0.3, A);
-            const double rho2 = 2.56e9 * 56.4e-15 * 0.02 * 0.3 / (0.7 * 1.5e10 * 3e-11 * 2.074e-4);
-            QVERIFY2(closeTo(r.rho2, rho2, 1e-13), qPrintable(QString("E %1, A %2").arg(E).arg(A)));
-            QVERIFY(closeTo(r.rho2SingleParticle, 0.5 / std::cbrt(A * A), 1e-14));
-            QVERIFY(closeTo(r.xSingleParticle / r.rho2SingleParticle, 34.0, 1e-15));
+            QVERIFY2(closeTo(r.rho2, 0.0132602286816366, 1e-13), qPrintable(QString("E %1, A %2").arg(E).arg(A)));
         }
+    }
+    for (const int n : {1, 2, 3, 4, 5, 6}) {
+        const auto r = physics::e0e2Competition(0.7, 0.4, 0.02, 3e-11, 1.5e10, 0.3, n * n * n);
+        QVERIFY2(closeTo(r.rho2SingleParticle, 1.0 / (2 * n * n), 1e-14), qPrintable(QString("A %1").arg(n * n * n)));
+        QVERIFY2(closeTo(r.xSingleParticle, 17.0 / (n * n), 1e-14), qPrintable(QString("A %1").arg(n * n * n)));
     }
 }
 
@@ -335,65 +373,81 @@ void MonopoleTest::ipfTableRows()
     QCOMPARE(physics::IPFTable44[0][0], 1.0172);
     QCOMPARE(physics::IPFTable44[8][10], 5.916);
     QCOMPARE(physics::IPFTable44[7][0], 7.861);
+    // The charge correction grows with Z at every energy, and falls with the
+    // energy from k = 3.3 up in every row.
+    for (std::size_t i = 0; i + 1 < physics::IPFGridZ44.size(); ++i) {
+        for (std::size_t j = 0; j < physics::IPFGridK44.size(); ++j)
+            QVERIFY2(physics::IPFTable44[i + 1][j] > physics::IPFTable44[i][j],
+                     qPrintable(QString("rows %1 and %2, column %3").arg(i).arg(i + 1).arg(j)));
+    }
+    for (std::size_t i = 0; i < physics::IPFGridZ44.size(); ++i) {
+        for (std::size_t j = 3; j + 1 < physics::IPFGridK44.size(); ++j)
+            QVERIFY2(physics::IPFTable44[i][j + 1] < physics::IPFTable44[i][j],
+                     qPrintable(QString("row %1, columns %2 and %3").arg(i).arg(j).arg(j + 1)));
+    }
 }
 
-// On every grid point (Z on a row, k on a column) the factor is the table's value.
+// On every grid point (Z on a row, k on a column) the factor is the printed value.
 void MonopoleTest::ipfGridPoints()
 {
+    const double printed[9][11] = {
+        {1.0172, 1.0151, 1.0137, 1.0126, 1.0118, 1.0111, 1.0102, 1.0094, 1.0084, 1.0076, 1.0071},
+        {1.0619, 1.0569, 1.0526, 1.0487, 1.0456, 1.0428, 1.0392, 1.0356, 1.0314, 1.0284, 1.026},
+        {1.116, 1.114, 1.116, 1.108, 1.101, 1.095, 1.0866, 1.0781, 1.0684, 1.0613, 1.0558},
+        {1.19, 1.201, 1.204, 1.192, 1.181, 1.169, 1.154, 1.138, 1.119, 1.106, 1.096},
+        {1.393, 1.458, 1.466, 1.448, 1.431, 1.402, 1.362, 1.32, 1.272, 1.239, 1.213},
+        {1.732, 1.877, 1.921, 1.902, 1.852, 1.799, 1.709, 1.616, 1.514, 1.443, 1.39},
+        {3.153, 3.819, 4.066, 4.054, 3.849, 3.594, 3.213, 2.825, 2.427, 2.173, 1.991},
+        {7.861, 10.8, 12.07, 11.93, 11.02, 9.671, 7.831, 6.181, 4.656, 3.788, 3.219},
+        {31.39, 48.71, 56.18, 54.29, 48.63, 37.94, 26.49, 17.7, 11, 7.774, 5.916}};
     for (std::size_t i = 0; i < physics::IPFGridZ44.size(); ++i) {
         for (std::size_t j = 0; j < physics::IPFGridK44.size(); ++j) {
             const double G = physics::ipfChargeFactor(physics::IPFGridZ44[i], physics::IPFGridK44[j]);
-            QVERIFY2(closeTo(G, physics::IPFTable44[i][j], 1e-13),
-                     qPrintable(QString("row %1, column %2").arg(i).arg(j)));
+            QVERIFY2(closeTo(G, printed[i][j], 1e-13), qPrintable(QString("row %1, column %2").arg(i).arg(j)));
         }
     }
 }
 
 // Between columns ln c is linear in ln k: at the geometric mean of two columns
-// the factor is the geometric mean of the values. Between rows the weight is
-// u^1.15 in ln G.
+// the factor is the geometric mean of the printed values. Between rows the
+// weight is u^1.15 in ln G. Values in 40-digit decimal arithmetic.
 void MonopoleTest::ipfBetweenGridPoints()
 {
     const auto &k = physics::IPFGridK44;
-    const auto &t = physics::IPFTable44;
+    const QStringList means = QString("3.47005864504 3.94056518789 4.0599955665 3.95017037607 3.71931525956 3.39816450455 3.01276036219 2.61844896838 2.29649101892 2.08001033651").split(' ');
     for (std::size_t j = 0; j + 1 < k.size(); ++j) {
         const double G = physics::ipfChargeFactor(60.0, std::sqrt(k[j] * k[j + 1]));
-        QVERIFY2(closeTo(G, std::sqrt(t[6][j] * t[6][j + 1]), 1e-12), qPrintable(QString("column %1").arg(j)));
+        QVERIFY2(closeTo(G, means[int(j)].toDouble(), 1e-10), qPrintable(QString("column %1").arg(j)));
     }
-    for (const double Z : {7.0, 50.0, 90.0}) {
-        const std::size_t i = Z < 10 ? 0 : Z < 60 ? 5 : 7;
-        const double zLo = physics::IPFGridZ44[i];
-        const double zHi = physics::IPFGridZ44[i + 1];
-        const double s = std::pow((Z - zLo) / (zHi - zLo), 1.15);
-        const double expected = logLinear(t[i][4], t[i + 1][4], s);
-        QVERIFY2(closeTo(physics::ipfChargeFactor(Z, 4.0), expected, 1e-12), qPrintable(QString("Z %1").arg(Z)));
-    }
+    const std::vector<std::pair<double, double>> atK4{{7.0, 1.02345791092}, {50.0, 2.57518088846}, {90.0, 21.5134419538}};
+    for (const auto &[Z, expected] : atK4)
+        QVERIFY2(closeTo(physics::ipfChargeFactor(Z, 4.0), expected, 1e-10), qPrintable(QString("Z %1").arg(Z)));
 }
 
 // Outside the grid of k the edge interval is extrapolated in log-log
-// coordinates: a positive, finite factor and no read past either column.
+// coordinates: a positive, finite factor per row and no read past either
+// column. Values in decimal arithmetic from the printed edge columns.
 void MonopoleTest::ipfOutsideEnergyGrid_data()
 {
     QTest::addColumn<double>("k");
-    QTest::addColumn<int>("first"); // the edge interval's first column
-    QTest::newRow("k 2, the pair threshold") << 2.0 << 0;
-    QTest::newRow("k 2.2") << 2.2 << 0;
-    QTest::newRow("k 30") << 30.0 << 9;
-    QTest::newRow("k 1000") << 1000.0 << 9;
+    QTest::addColumn<QString>("factors"); // rows Z = 5 to 100
+    QTest::newRow("k 2, the pair threshold") << 2.0 << "1.02072971024 1.07033397086 1.11936040121 1.17178760503 1.29048263486 1.51363796026 2.28677470346 4.61590223604 15.0290904489";
+    QTest::newRow("k 2.2") << 2.2 << "1.01832131067 1.06457522096 1.11706769158 1.18417699571 1.35954027184 1.65933293338 2.84678934549 6.63646955834 24.8347156141";
+    QTest::newRow("k 30") << 30.0 << "1.00669165444 1.02404321551 1.05132733775 1.08789655998 1.19216198702 1.34814415371 1.85367000732 2.81814843022 4.73272787036";
+    QTest::newRow("k 1000") << 1000.0 << "0.998870152651 0.987126500959 0.968898766648 0.94319430465 0.854275750803 0.748779491844 0.468886816315 0.218339158667 0.0647338272169";
 }
 
 void MonopoleTest::ipfOutsideEnergyGrid()
 {
     QFETCH(double, k);
-    QFETCH(int, first);
-    const auto &grid = physics::IPFGridK44;
-    const double t = std::log(k / grid[first]) / std::log(grid[first + 1] / grid[first]);
+    QFETCH(QString, factors);
+    const QStringList want = factors.split(' ');
+    QCOMPARE(want.size(), int(physics::IPFGridZ44.size()));
     for (std::size_t i = 0; i < physics::IPFGridZ44.size(); ++i) {
-        const auto &row = physics::IPFTable44[i];
-        const double expected = row[first] * std::pow(row[first + 1] / row[first], t);
         const double G = physics::ipfChargeFactor(physics::IPFGridZ44[i], k);
         QVERIFY(std::isfinite(G) && G > 0.0);
-        QVERIFY2(closeTo(G, expected, 1e-11), qPrintable(QString("row %1: %2 against %3").arg(i).arg(G).arg(expected)));
+        QVERIFY2(closeTo(G, want[int(i)].toDouble(), 1e-10),
+                 qPrintable(QString("row %1: %2 against %3").arg(i).arg(G).arg(want[int(i)])));
     }
 }
 

@@ -92,29 +92,28 @@ void PhotonsElectronsTest::electronUnits()
 
 void PhotonsElectronsTest::everyUnitAsTheInput_data()
 {
-    // Kinetic energies from the definitions, with mc^2 = 510.998902 keV (CODATA 1998)
-    // and c = 299792458 m/s: T = sqrt(p^2 + m^2) - m for a momentum, (gamma - 1) m for
-    // a speed. The page's own factors (299.79 keV per T mm, 1.7045 and 3.33564 T mm
-    // per mc and per MeV/c) are rounded to a few parts in 1e5; the tolerance says so.
+    // Kinetic energies from the definitions, T = sqrt(p^2 + m^2) - m for a
+    // momentum and (gamma - 1) m for a speed, with mc^2 = 510.99895 keV (CODATA
+    // 2018) and c = 299792458 m/s, in 40-digit decimal arithmetic. The page's own
+    // rest energy (510.998902 keV, CODATA 1998) lies 1e-7 below; its factors
+    // (299.79 keV per T mm, 1.7045 and 3.33564 T mm per mc and per MeV/c) are
+    // rounded to a few parts in 1e5. The tolerances say so.
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("keV");
     QTest::addColumn<double>("tolerance"); // relative, on the energy and on the value read back
-    constexpr double m = 510.998902;
-    const auto fromMomentum = [m](double pc) { return std::sqrt(pc * pc + m * m) - m; };
-    const auto fromBeta = [m](double beta) { return (1.0 / std::sqrt(1.0 - beta * beta) - 1.0) * m; };
     QTest::newRow("keV 100") << 0 << 100.0 << 100.0 << 1e-12;
     QTest::newRow("MeV 0.1") << 1 << 0.1 << 100.0 << 1e-12;
-    QTest::newRow("mc^2 1") << 2 << 1.0 << m << 1e-12;
-    QTest::newRow("mc^2 3") << 2 << 3.0 << 3.0 * m << 1e-12;
-    QTest::newRow("T mm 1: 299.792458 keV/c") << 3 << 1.0 << fromMomentum(299.792458) << 5e-5;
-    QTest::newRow("Gauss cm 1000") << 4 << 1000.0 << fromMomentum(299.792458) << 5e-5;
-    QTest::newRow("mc 1") << 5 << 1.0 << fromMomentum(m) << 5e-5;
-    QTest::newRow("MeV/c 1") << 6 << 1.0 << fromMomentum(1000.0) << 5e-5;
-    QTest::newRow("MeV/c 0.1") << 6 << 0.1 << fromMomentum(100.0) << 5e-5;
-    QTest::newRow("m/s 1e8") << 7 << 1e8 << fromBeta(1e8 / 299792458.0) << 1e-12;
-    QTest::newRow("cm/ns 20") << 8 << 20.0 << fromBeta(20.0 / 29.9792458) << 1e-12;
-    QTest::newRow("beta 0.5") << 9 << 0.5 << fromBeta(0.5) << 1e-12;
+    QTest::newRow("mc^2 1") << 2 << 1.0 << 510.99895 << 2e-7;
+    QTest::newRow("mc^2 3") << 2 << 3.0 << 1532.99685 << 2e-7;
+    QTest::newRow("T mm 1: 299.792458 keV/c") << 3 << 1.0 << 81.4497353516 << 5e-5;
+    QTest::newRow("Gauss cm 1000") << 4 << 1000.0 << 81.4497353516 << 5e-5;
+    QTest::newRow("mc 1") << 5 << 1.0 << 211.662695448 << 5e-5;
+    QTest::newRow("MeV/c 1") << 6 << 1.0 << 611.997010323 << 5e-5;
+    QTest::newRow("MeV/c 0.1") << 6 << 0.1 << 9.69282725513 << 5e-5;
+    QTest::newRow("m/s 1e8") << 7 << 1e8 << 31.0442084374 << 2e-7;
+    QTest::newRow("cm/ns 20") << 8 << 20.0 << 174.958222626 << 2e-7;
+    QTest::newRow("beta 0.5") << 9 << 0.5 << 79.0518126762 << 2e-7;
 }
 
 // Each unit as the input: the energy it stands for, and the same value in its

@@ -308,4 +308,4 @@ void ReactionsTest::recoilMomentum()
 }
 
 QTEST_GUILESS_MAIN(ReactionsTest)
-#include "tst_physics_reactions.moc"
+#include "tst_physics_reactions_recoil.moc"

@@ -133,4 +133,4 @@ void NumericTest::gridInterval()
 }
 
 QTEST_GUILESS_MAIN(NumericTest)
-#include "tst_physics_numeric.moc"
+#include "tst_physics_numeric_systematics.moc"

@@ -100,4 +100,4 @@ void ScatteringTest::quickRanges()
 }
 
 QTEST_GUILESS_MAIN(ScatteringTest)
-#include "tst_physics_scattering.moc"
+#include "tst_physics_scattering_quickrange.moc"

@@ -207,4 +207,4 @@ void TransitionRatesTest::fissilityOfTheLiquidDrop()
 }
 
 QTEST_GUILESS_MAIN(TransitionRatesTest)
-#include "tst_physics_transitionrates.moc"
+#include "tst_physics_transitionrates_fission.moc"
