@@ -108,22 +108,23 @@ void ElementsTest::mostStableIsobar_data()
 {
     QTest::addColumn<double>("A");
     QTest::addColumn<int>("Z");
+    QTest::addColumn<bool>("zIsInt"); // false: z is only the clamp, and the page shows no number
     QTest::addColumn<QString>("ratio"); // "%.3f"
 
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("100, the default") << 100.0 << 44 << "0.435";
-    QTest::newRow("56") << 56.0 << 26 << "0.456";
-    QTest::newRow("208") << 208.0 << 82 << "0.395";
-    QTest::newRow("238") << 238.0 << 92 << "0.385";
-    QTest::newRow("1") << 1.0 << 0 << "0.497";
-    QTest::newRow("2") << 2.0 << 1 << "0.495";
-    QTest::newRow("1000: the largest Z") << 1000.0 << 200 << "0.200";
-    QTest::newRow("2500: truncated toward zero") << 2500.0 << -131 << "-0.053";
-    QTest::newRow("3000: -372.08 gives -371") << 3000.0 << -371 << "-0.124";
-    QTest::newRow("0: Z/A not a number") << 0.0 << 0 << "nan";
-    QTest::newRow("negative: no power") << -8.0 << INT_MIN << "nan";
-    QTest::newRow("beyond the int range") << 2e7 << INT_MIN << "-220.542";
-    QTest::newRow("infinite") << inf << INT_MIN << "nan";
+    QTest::newRow("100, the default") << 100.0 << 44 << true << "0.435";
+    QTest::newRow("56") << 56.0 << 26 << true << "0.456";
+    QTest::newRow("208") << 208.0 << 82 << true << "0.395";
+    QTest::newRow("238") << 238.0 << 92 << true << "0.385";
+    QTest::newRow("1") << 1.0 << 0 << true << "0.497";
+    QTest::newRow("2") << 2.0 << 1 << true << "0.495";
+    QTest::newRow("1000: the largest Z") << 1000.0 << 200 << true << "0.200";
+    QTest::newRow("2500: truncated toward zero") << 2500.0 << -131 << true << "-0.053";
+    QTest::newRow("3000: -372.08 gives -371") << 3000.0 << -371 << true << "-0.124";
+    QTest::newRow("0: Z/A not a number") << 0.0 << 0 << true << "nan";
+    QTest::newRow("negative: no power") << -8.0 << INT_MIN << false << "nan";
+    QTest::newRow("beyond the int range") << 2e7 << INT_MIN << false << "-220.542";
+    QTest::newRow("infinite") << inf << INT_MIN << false << "nan";
 }
 
 void ElementsTest::mostStableIsobar()
@@ -131,6 +132,7 @@ void ElementsTest::mostStableIsobar()
     QFETCH(double, A);
     const auto r = physics::mostStableIsobar(A);
     QTEST(r.z, "Z");
+    QTEST(r.zIsInt, "zIsInt");
     QTEST(QString::asprintf("%.3f", r.zOverA), "ratio");
 }
 
