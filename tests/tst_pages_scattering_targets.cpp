@@ -203,6 +203,11 @@ void SmallPagesTest::eachFieldRecomputes_data()
                               << QStringList{"   9.53", "3.65e+03", "2.43e+03"};
     QTest::newRow("54 I 3") << "TargHeat" << Typed{{"Edit54_I", "3"}} << heat
                             << QStringList{"   28.6", "1.09e+04", "4.53e+03"};
+    // No conductivity: 1/K is infinite, and with the spot as large as the
+    // target it meets ln(R2 / R1) = 0, which is not a number.
+    QTest::newRow("54 K empty, spot as large") << "TargHeat"
+                                               << Typed{{"Edit54_R1", "5"}, {"Edit54_R2", "5"}, {"Edit54_K", ""}}
+                                               << heat << QStringList{"   9.53", "    nan", "1.36e+03"};
 
     // Page 57 with all five rows (Z 83, 32, 12, 8, 10; weights 0.671, 0.175,
     // 0.154, 0.154, 0.154): one atomic number 50, or one weight 1, at a time.
@@ -274,6 +279,7 @@ void SmallPagesTest::solidAngleMethods()
     QVERIFY(!f.Edit53_Dist->isEnabled() && !f.Edit53_Diameter->isEnabled());
     QCOMPARE(QStringList({f.Label53_SA->text(), f.Label53_P->text()}), QStringList({" 998.51", "7.95"}));
     f.RB53_Distance->click();
+    QVERIFY(f.RB53_Distance->isChecked() && !f.RB53_Angles->isChecked());
     QVERIFY(!f.Edit53_A1->isEnabled() && !f.Edit53_A2->isEnabled());
     QVERIFY(f.Edit53_Dist->isEnabled() && f.Edit53_Diameter->isEnabled());
     QCOMPARE(QStringList({f.Label53_SA->text(), f.Label53_P->text()}), QStringList({"    188", "1.49"}));
@@ -296,7 +302,9 @@ void SmallPagesTest::solidAngleMethods()
     f.Edit53_Dist->setText("20");
     f.Edit53_Diameter->setText("10");
     f.RB53_Angles->click();
-    QVERIFY(f.Edit53_A1->isEnabled() && !f.Edit53_Dist->isEnabled());
+    QVERIFY(f.RB53_Angles->isChecked() && !f.RB53_Distance->isChecked());
+    QVERIFY(f.Edit53_A1->isEnabled() && f.Edit53_A2->isEnabled());
+    QVERIFY(!f.Edit53_Dist->isEnabled() && !f.Edit53_Diameter->isEnabled());
     QCOMPARE(QStringList({f.Label53_SA->text(), f.Label53_P->text()}), QStringList({" 5441.4", "43.30"}));
     QCOMPARE(w->getIndex53(), 0);
 }
