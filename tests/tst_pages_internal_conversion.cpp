@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSet>
 
+#include <tuple>
+
 using namespace testsupport;
 
 namespace {
@@ -72,6 +74,10 @@ class PagesConversionE0Test : public WindowTest
 private slots:
     void typing_data();
     void typing();
+    void eachFieldRecomputes_data();
+    void eachFieldRecomputes();
+    void unitWords_data();
+    void unitWords();
     void warningsRecover_data();
     void warningsRecover();
     void reopeningHidesWarningsOnly();
@@ -159,6 +165,127 @@ void PagesConversionE0Test::typing()
     type(*w, fields, typed);
     QCOMPARE(labelTexts(*w, results), expected);
     QCOMPARE(shown(*w, pageNumberOfCode(code), warnings), shownWarnings);
+}
+
+// Each field recomputes the page by itself: the last field of a row is typed
+// after the others, so its keystrokes alone must bring the expected texts
+// (the others keep the form's defaults unless the row types them first).
+void PagesConversionE0Test::eachFieldRecomputes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("shownWarnings");
+
+    QTest::newRow("28 Z 0 alone, E 7200") << "ICCK" << QStringList{"Edit28_Z"} << QStringList{"0"} << results28
+        << QStringList{"1.110e-09", "1.051e-09", "8.990e-10", "1.136e-09", "6.070e-10", "5.213e-10"} << warnings28
+        << QStringList{"Label28_warn4"};
+    QTest::newRow("28 E 100 alone, Z 45") << "ICCK" << QStringList{"Edit28_E"} << QStringList{"100"} << results28
+        << QStringList{"1.271e-01", "1.033e+00", "6.961e+00", "3.073e-01", "3.002e+00", "2.414e+01"} << warnings28
+        << QStringList{};
+    QTest::newRow("29 Z 60 alone, E 80") << "ICCTot" << QStringList{"Edit29_Z"} << QStringList{"60"} << results29
+        << QStringList{"4.792e-01", "4.995e+00", "1.048e+02", "2.756e+00", "3.319e+01", "3.255e+02"} << warnings29
+        << QStringList{};
+    QTest::newRow("29 E 260 alone, Z 70") << "ICCTot" << QStringList{"Edit29_E"} << QStringList{"260"}
+                                          << QStringList{"Label29_c2", "Label29_c3"}
+                                          << QStringList{"1.162e-01", "5.870e-01"} << warnings29 << QStringList{};
+
+    // Page 39 from its defaults (I(K,E2) 0.99, E 0.4064 MeV, I(K,E0) 0.0123,
+    // T 20 ps, Omega 2.46e10 /s, alpha 1, A 150); each value by hand from
+    // X = A^(4/3) 2.56e9 E^5 I0 alpha / I2 / Omega, B = 56.4e-15 / T / E^5,
+    // rho^2 = B X / 2.074e-4 / A^(4/3), s.p. units A^(-2/3) times 0.5 and 17.
+    const QList<std::tuple<const char *, const char *, const char *, QStringList>> monopole{
+        {"39 E 1", "Edit39_E", "1", {"1.03", "0.00282", "0.0176", "0.0177", "0.602"}},
+        {"39 A 50", "Edit39_A", "50", {"0.00264", "0.254", "0.0176", "0.0368", "1.25"}},
+        {"39 alpha 0.5", "Edit39_Alpha", "0.5", {"0.00571", "0.254", "0.00879", "0.0177", "0.602"}},
+        {"39 I(K,E2) 0.5", "Edit39_I2", "0.5", {"0.0226", "0.254", "0.0348", "0.0177", "0.602"}},
+        {"39 I(K,E0) 0.05", "Edit39_I0", "0.05", {"0.0464", "0.254", "0.0715", "0.0177", "0.602"}},
+        {"39 T 1e-11", "Edit39_T", "1e-11", {"0.0114", "0.509", "0.0352", "0.0177", "0.602"}},
+        {"39 Omega 1e10", "Edit39_Omega", "1e10", {"0.0281", "0.254", "0.0432", "0.0177", "0.602"}},
+        // A^(4/3) overflows: X is infinite, rho^2 = B X / A^(4/3) not a number,
+        // and the single-particle units scale as A^(-2/3) = 1e-200.
+        {"39 A 1e300", "Edit39_A", "1e300", {"inf", "0.254", "nan", "5e-201", "1.7e-199"}},
+    };
+    for (const auto &[tag, field, text, expected] : monopole)
+        QTest::newRow(tag) << "Monopole" << QStringList{field} << QStringList{text} << results39 << expected
+                           << QStringList{} << QStringList{};
+
+    QTest::newRow("42 Z 100 alone, E 740.4") << "Omega" << QStringList{"Edit42_Z"} << QStringList{"100"} << results42
+        << QStringList{"5.944e+12", "1.160e+12", "1.003e+11", "5.13/1/8.65e-02", "4.72/1"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("42 E 5000 alone, Z 62") << "Omega" << QStringList{"Edit42_E"} << QStringList{"5000"}
+                                           << QStringList{"Label42_o1", "Label42_o4", "Label42_o5"}
+                                           << QStringList{"2.735e+11", "7.65/1/2.70e-02", "7.45/1"} << QStringList{}
+                                           << QStringList{};
+    QTest::newRow("43 Z 1 alone, E 400") << "OmegaGen" << QStringList{"Edit43_Z"} << QStringList{"1"} << results43
+        << QStringList{"1.994e+01", "2.493e+00", "7.003e-06", "8.00/1/2.81e-06", "8.00/1"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("43 E 1e-4 alone, Z 15") << "OmegaGen" << QStringList{"Edit43_E"} << QStringList{"1e-4"}
+                                           << QStringList{"Label43_o1"} << QStringList{"3.574e+05"} << QStringList{}
+                                           << QStringList{};
+
+    const QStringList omega44{"Label44_Omega"};
+    QTest::newRow("44 Z 5 alone") << "OmegaIPF" << QStringList{"Edit44_Z"} << QStringList{"5"} << omega44
+                                  << QStringList{"2.985e+09"} << warnings44 << QStringList{};
+    QTest::newRow("44 M typed last") << "OmegaIPF" << QStringList{"Edit44_Z", "Edit44_E0", "Edit44_A"}
+                                     << QStringList{"100", "3000", "240"} << omega44 << QStringList{"1.958e+12"}
+                                     << warnings44 << QStringList{};
+    QTest::newRow("44 E0 typed last") << "OmegaIPF" << QStringList{"Edit44_Z", "Edit44_A", "Edit44_E0"}
+                                      << QStringList{"10", "20", "2044"} << omega44 << QStringList{"1.981e+08"}
+                                      << warnings44 << QStringList{};
+    // Omega grows as M^(4/3): M 1e300 overflows, and at the threshold
+    // (E0 1022 keV, where the factor (k - 2)^3 is 0) the product is not a number.
+    QTest::newRow("44 M 1e300") << "OmegaIPF" << QStringList{"Edit44_A"} << QStringList{"1e300"} << omega44
+                                << QStringList{"inf"} << warnings44 << QStringList{};
+    QTest::newRow("44 M 1e300 at threshold") << "OmegaIPF" << QStringList{"Edit44_E0", "Edit44_A"}
+                                             << QStringList{"1022", "1e300"} << omega44 << QStringList{"nan"}
+                                             << warnings44 << QStringList{};
+}
+
+void PagesConversionE0Test::eachFieldRecomputes()
+{
+    typing();
+}
+
+// The units that the captions and unit labels give are the ones the
+// calculations take and give (the rows above are computed in them).
+void PagesConversionE0Test::unitWords_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown"); // as a user reads it
+    const QList<QPair<const char *, const char *>> rows{
+        {"Label28_9", "keV"},
+        {"Label29_9", "keV"},
+        {"Label39_2", "Energy of the E2 gamma-ray (MeV), E"},
+        {"Label39_7", "Partial half-life of the E2 gamma (sec), T1/2(E2)"},
+        {"Label39_14", "e2 b2"},
+        {"Label42_2", "Transition energy (keV), E"},
+        {"Label42_8", "1/s"},
+        {"Label42_9", "1/s"},
+        {"Label42_10", "1/s"},
+        {"Label43_2", "Electronic monopole transition energy (keV), E"},
+        {"Label43_8", "1/s"},
+        {"Label43_9", "1/s"},
+        {"Label43_10", "1/s"},
+        {"Label44_3", "E0 transition energy (keV), E0"},
+        {"Label44_5", "1/s"},
+    };
+    for (const auto &[label, shown] : rows)
+        QTest::newRow(label) << label << shown;
+}
+
+void PagesConversionE0Test::unitWords()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    for (const char *code : {"ICCK", "ICCTot", "Monopole", "Omega", "OmegaGen", "OmegaIPF"})
+        w->pageWidget(pageNumberOfCode(code));
+    auto *widget = w->findChild<QLabel *>(label);
+    QVERIFY2(widget, qPrintable(label));
+    QCOMPARE(visibleText(widget->text()), shown);
 }
 
 // Every warning shows at the edges the pages name, and typing the defaults
