@@ -127,7 +127,7 @@ void SmallPagesTest::typing_data()
     QTest::newRow("58 2500") << "Z_per_A" << Typed{{"Edit58_A", "2500"}} << zA << QStringList{"-131", "-0.053"};
     QTest::newRow("58 3000") << "Z_per_A" << Typed{{"Edit58_A", "3000"}} << zA << QStringList{"-371", "-0.124"};
     QTest::newRow("58 empty") << "Z_per_A" << Typed{{"Edit58_A", ""}} << zA << QStringList{"0", "nan"};
-    QTest::newRow("58 negative") << "Z_per_A" << Typed{{"Edit58_A", "-8"}} << zA << QStringList{"-2147483648", "nan"};
+    QTest::newRow("58 negative: no Z") << "Z_per_A" << Typed{{"Edit58_A", "-8"}} << zA << QStringList{"nan", "nan"};
 }
 
 void SmallPagesTest::typing()
