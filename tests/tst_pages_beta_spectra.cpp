@@ -60,6 +60,8 @@ private slots:
     void screening();
     void rowsOnOneLine_data();
     void rowsOnOneLine();
+    void energyUnitCaptions_data();
+    void energyUnitCaptions();
 
 private:
     // What the browser shows: the page's text, whose CR LF line ends the
@@ -272,6 +274,28 @@ void SpectraScreeningTest::rowsOnOneLine()
         ++lines;
     }
     QCOMPARE(lines, rows);
+}
+
+void SpectraScreeningTest::energyUnitCaptions_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("41 Emax") << "NegaShap" << "Label41_2" << "End-point energy of positron spectrum (keV), Emax";
+    QTest::newRow("45 Emax") << "PosiShap" << "Label45_2" << "End-point energy of positron spectrum (keV), Emax";
+    QTest::newRow("51 E") << "ScreenCor" << "Label51_3" << "keV";
+    QTest::newRow("52 E") << "ScreenPos" << "Label52_3" << "keV";
+}
+
+// The energies these pages take are in keV, as their captions say.
+void SpectraScreeningTest::energyUnitCaptions()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    open(*w, code);
+    auto *caption = w->findChild<QLabel *>(label);
+    QVERIFY2(caption, qPrintable(label));
+    QTEST(caption->text(), "text");
 }
 
 QTEST_MAIN(SpectraScreeningTest)
