@@ -67,6 +67,16 @@ private slots:
     void report();
     void reportAtTheCap();
     void disabledButtonOpensNothing();
+    void everyFieldRedraws_data();
+    void everyFieldRedraws();
+    void rangeRefusedOnEveryPage_data();
+    void rangeRefusedOnEveryPage();
+    void negativeAtEitherEnd_data();
+    void negativeAtEitherEnd();
+    void arrowsOnEveryPage_data();
+    void arrowsOnEveryPage();
+    void setAsideCap_data();
+    void setAsideCap();
 
 private:
     // Widgets of the page under test, by the name's stem: field("Edit", "_n1").
@@ -77,6 +87,9 @@ private:
     void type(const char *fieldName, const QString &text); // selects all, then types
     QStringList rows() const; // "channel,energy,counts,Kurie" per row
     QString runReport(); // the report, or "" when no dialog opened
+    QString energies() const; // the three rows' energies, "e1,e2,e3"
+    // Shows the report and compares its lines with the rows of the same channels.
+    void rowsAgreeWithReport(int channels);
 
     std::unique_ptr<VCalculator> w;
     int n = 20; // page under test
@@ -137,6 +150,36 @@ QStringList FermiKurieTest::rows() const
 QString FermiKurieTest::runReport()
 {
     return reportOf(button("Button%d_Calculate"));
+}
+
+QString FermiKurieTest::energies() const
+{
+    QStringList texts;
+    for (const QString &row : rows())
+        texts << row.section(',', 1, 1);
+    return texts.join(',');
+}
+
+// The report reads the fields afresh at the click, the rows when a field's slot
+// redraws them: a field that does not reach its page's rows makes the two
+// disagree. The report holds `channels` rows; each shown row has the report's
+// energy text and a Kurie value that rounds to the report's three digits.
+void FermiKurieTest::rowsAgreeWithReport(int channels)
+{
+    const QStringList lines = runReport().split('\n');
+    QCOMPARE(lines.size(), channels + 7); // 6 lines of head, a last empty one
+    const int first = lines.at(6).section('\t', 0, 0).trimmed().toInt();
+    for (const QString &row : rows()) {
+        if (row == QStringLiteral(" , , , "))
+            continue;
+        const int line = 6 + row.section(',', 0, 0).toInt() - first;
+        QVERIFY2(line >= 6 && line < lines.size() - 1, qPrintable(row));
+        const QStringList cells = lines.at(line).split('\t');
+        QCOMPARE(cells.at(0).trimmed(), row.section(',', 0, 0));
+        QCOMPARE(cells.at(1).trimmed(), row.section(',', 1, 1));
+        QVERIFY2(agreesWith(row.section(',', 3, 3), cells.at(3).toDouble()),
+                 qPrintable(row + " / " + lines.at(line)));
+    }
 }
 
 void FermiKurieTest::firstOpening_data()
@@ -527,6 +570,188 @@ void FermiKurieTest::disabledButtonOpensNothing()
     QCOMPARE(runReport(), QString());
     field("Edit%d_End")->setText("10");
     QVERIFY(runReport().startsWith(title));
+}
+
+void FermiKurieTest::everyFieldRedraws_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstChannel"); // of row 1
+    QTest::addColumn<QString>("energies"); // of the three rows; empty: not checked
+    QTest::addColumn<int>("channels");     // in the report
+    // Z up from the default: the beta- Fermi function grows with Z, so the Kurie
+    // value of a channel falls; the beta+ one shrinks, so it rises.
+    QTest::newRow("20 Z 30") << 20 << "Z" << "30" << 1 << "" << 10;
+    QTest::newRow("21 Z 30") << 21 << "Z" << "30" << 1 << "" << 10;
+    QTest::newRow("22 Z 30") << 22 << "Z" << "30" << 1 << "" << 10;
+    // Energies (c - 0.5) A + B; page 22's are those of the momenta 1, 3, 5 and
+    // 10.5, 11.5, 12.5 T mm, sqrt((299.79 p)^2 + 511^2) - 511 keV.
+    QTest::newRow("20 A 2") << 20 << "A" << "2" << 1 << "1,3,5" << 10;
+    QTest::newRow("21 A 2") << 21 << "A" << "2" << 1 << "1,3,5" << 10;
+    QTest::newRow("22 A 2") << 22 << "A" << "2" << 1 << "81.4,523,1.07e+03" << 10;
+    QTest::newRow("20 B 10") << 20 << "B" << "10" << 1 << "10.5,11.5,12.5" << 10;
+    QTest::newRow("21 B 10") << 21 << "B" << "10" << 1 << "10.5,11.5,12.5" << 10;
+    QTest::newRow("22 B 10") << 22 << "B" << "10" << 1 << "2.68e+03,2.97e+03,3.27e+03" << 10;
+    QTest::newRow("20 Start 3") << 20 << "Start" << "3" << 3 << "2.5,3.5,4.5" << 8;
+    QTest::newRow("21 Start 3") << 21 << "Start" << "3" << 3 << "2.5,3.5,4.5" << 8;
+    QTest::newRow("22 Start 3") << 22 << "Start" << "3" << 3 << "396,656,932" << 8;
+    QTest::newRow("20 End 12") << 20 << "End" << "12" << 1 << "0.5,1.5,2.5" << 12;
+    QTest::newRow("21 End 12") << 21 << "End" << "12" << 1 << "0.5,1.5,2.5" << 12;
+    QTest::newRow("22 End 12") << 22 << "End" << "12" << 1 << "21.5,170,396" << 12;
+}
+
+// Each field of each page, changed alone, reaches that page's rows and report.
+void FermiKurieTest::everyFieldRedraws()
+{
+    QFETCH(int, page);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(int, firstChannel);
+    QFETCH(QString, energies);
+    QFETCH(int, channels);
+    n = page;
+    open(*w, codeOf(page));
+    const double kurieBefore = rows().at(0).section(',', 3, 3).toDouble();
+    QLineEdit *f = field(("Edit%d_" + fieldName).toLatin1().constData());
+    QVERIFY(f);
+    f->setText(text);
+    QCOMPARE(rows().at(0).section(',', 0, 0), QString::number(firstChannel));
+    if (!energies.isEmpty())
+        QCOMPARE(this->energies(), energies);
+    if (fieldName == "Z") {
+        const double kurie = rows().at(0).section(',', 3, 3).toDouble();
+        QVERIFY2(page == 21 ? kurie > kurieBefore : kurie < kurieBefore, qPrintable(rows().at(0)));
+    }
+    rowsAgreeWithReport(channels);
+}
+
+void FermiKurieTest::rangeRefusedOnEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("20") << 20;
+    QTest::newRow("21") << 21;
+    QTest::newRow("22") << 22;
+}
+
+// End not above Start, reached from either field: "ERROR !" alone, the button
+// disabled, the stored range kept; a valid range again clears both.
+void FermiKurieTest::rangeRefusedOnEveryPage()
+{
+    QFETCH(int, page);
+    n = page;
+    open(*w, codeOf(page));
+    const QStringList before = rows();
+    for (const char *name : {"Edit%d_End", "Edit%d_Start"}) {
+        const QString original = field(name)->text();
+        field(name)->setText(QByteArray(name) == "Edit%d_End" ? "1" : "10");
+        QVERIFY2(shown("Label%d_err1"), name);
+        QVERIFY(!shown("Label%d_err2"));
+        QVERIFY(!button("Button%d_Calculate")->isEnabled());
+        QCOMPARE(rows(), before);
+        field(name)->setText(original);
+        QVERIFY(!shown("Label%d_err1"));
+        QVERIFY(button("Button%d_Calculate")->isEnabled());
+    }
+    rowsAgreeWithReport(10);
+}
+
+void FermiKurieTest::negativeAtEitherEnd_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("A"); // set after B 10
+    QTest::addColumn<bool>("warned");
+    // A falling calibration from 9.5 at channel 1: channel 10 lies at 10 - 9.5 A.
+    QTest::newRow("20 A -1: 0.5 at channel 10") << 20 << "-1" << false;
+    QTest::newRow("20 A -1.2: -1.4 at channel 10") << 20 << "-1.2" << true;
+    QTest::newRow("21 A -1.2") << 21 << "-1.2" << true;
+    QTest::newRow("22 A -1: momentum 0.5 at channel 10") << 22 << "-1" << false;
+    QTest::newRow("22 A -1.2: momentum -1.4 at channel 10") << 22 << "-1.2" << true;
+}
+
+// The calibration is tested at both ends of the range: one end at or below 0 is enough.
+void FermiKurieTest::negativeAtEitherEnd()
+{
+    QFETCH(int, page);
+    QFETCH(QString, A);
+    QFETCH(bool, warned);
+    n = page;
+    open(*w, codeOf(page));
+    field("Edit%d_B")->setText("10");
+    field("Edit%d_A")->setText(A);
+    QCOMPARE(shown("Label%d_err2"), warned);
+    QVERIFY(!shown("Label%d_err1"));
+    QCOMPARE(button("Button%d_Calculate")->isEnabled(), !warned);
+    QCOMPARE(rows().at(0) == QStringLiteral(" , , , "), warned);
+}
+
+void FermiKurieTest::arrowsOnEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("lastEnergies"); // of channels 8 to 10
+    QTest::newRow("21") << 21 << "7.5,8.5,9.5";
+    QTest::newRow("22") << 22 << "1.79e+03,2.09e+03,2.38e+03";
+}
+
+// Each page's arrows move its own window, within its own range.
+void FermiKurieTest::arrowsOnEveryPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, lastEnergies);
+    n = page;
+    open(*w, codeOf(page));
+    for (int i = 0; i < 8; ++i)
+        button("BitBtn%d_down")->click();
+    QCOMPARE(rows().at(0).section(',', 0, 0), QStringLiteral("8"));
+    QCOMPARE(energies(), lastEnergies);
+    rowsAgreeWithReport(10);
+    button("BitBtn%d_up")->click();
+    QCOMPARE(rows().at(0).section(',', 0, 0), QStringLiteral("7"));
+    for (int i = 0; i < 7; ++i)
+        button("BitBtn%d_up")->click();
+    QCOMPARE(rows().at(0).section(',', 0, 0), QStringLiteral("1"));
+}
+
+void FermiKurieTest::setAsideCap_data()
+{
+    QTest::addColumn<bool>("onePast");
+    QTest::addColumn<double>("channel1"); // its count back in the range 1 to 4096
+    QTest::newRow("16384 set aside: all kept") << false << 555.0;
+    QTest::newRow("16385 set aside: the farthest, channel 1, made anew") << true << 1.0;
+}
+
+// Four ranges of 4096 channels left behind fill the store of counts set aside
+// (four times the longest range); one channel more drops the farthest one.
+void FermiKurieTest::setAsideCap()
+{
+    QFETCH(bool, onePast);
+    QFETCH(double, channel1);
+    open(*w, "FK_Energ");
+    type("Edit%d_n1", "555"); // channel 1
+    const int cap = physics::MaxKurieChannels;
+    field("Edit%d_End")->setText(QString::number(cap));
+    QCOMPARE(w->size20, cap);
+    // Each move sets End first: the range from the old Start is too long and
+    // refused, so only the final range is taken.
+    for (int k = 1; k <= 4; ++k) {
+        field("Edit%d_End")->setText(QString::number((k + 1) * cap));
+        QVERIFY(shown("Label%d_err1"));
+        field("Edit%d_Start")->setText(QString::number(k * cap + 1));
+        QVERIFY(!shown("Label%d_err1"));
+        QCOMPARE(w->start20, k * cap + 1);
+    }
+    if (onePast) { // one channel further: channel 4 * 4096 + 1 leaves too
+        field("Edit%d_End")->setText(QString::number(5 * cap + 1));
+        field("Edit%d_Start")->setText(QString::number(4 * cap + 2));
+        QCOMPARE(w->start20, 4 * cap + 2);
+    }
+    // Back: Start first, refused over the long range, then End.
+    field("Edit%d_Start")->setText("1");
+    QVERIFY(shown("Label%d_err1"));
+    field("Edit%d_End")->setText(QString::number(cap));
+    QCOMPARE(w->start20, 1);
+    QCOMPARE(w->size20, cap);
+    QCOMPARE(w->counts20[0], channel1);
 }
 
 QTEST_MAIN(FermiKurieTest)
