@@ -70,46 +70,80 @@ QStringList Page3Test::results() const
 
 void Page3Test::halfThickness_data()
 {
-    // The fields in typing order (the count last, so that every field is visible
-    // while it is typed): Z1, F1, Z2, F2, Z3, F3, energy, density, g/cm2, N.
+    // The fields in typing order: Z1, F1, Z2, F2, Z3, F3, energy, density, g/cm2, N.
+    // The count goes last, so that every field is visible while it is typed, unless
+    // a row names another field to type last: that field's own edit must bring the
+    // results (every row changes it from its default).
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("defaults") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "3"}
-                              << QStringList{"5.06", "7.10", "0.6143"};
-    QTest::newRow("lead alone at 1 MeV") << QStringList{"82", "1", "32", "0.175", "8", "0.154", "1000", "11.35",
-                                                        "3.56", "1"}
-                                         << QStringList{"9.85", "8.68", "0.7784"};
-    QTest::newRow("one component: fraction text ignored")
-        << QStringList{"83", "abc", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "1"}
-        << QStringList{"4.27", "5.99", "0.5614"};
-    QTest::newRow("Bi and O at 89.5 keV") << QStringList{"83", "0.5", "8", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
-                                          << QStringList{"0.69", "0.69", "0.3639"};
-    QTest::newRow("O and Bi at 89.5 keV") << QStringList{"8", "0.5", "83", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
-                                          << QStringList{"0.69", "0.69", "0.3639"};
-    QTest::newRow("Fe at 34.99 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "34.99", "7.87", "0.1", "1"}
-                                     << QStringList{"0.12", "0.15", "0.5531"};
-    QTest::newRow("Fe at 35 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "35", "7.87", "0.1", "1"}
-                                  << QStringList{"0.15", "0.19", "0.6253"};
-    QTest::newRow("thickness 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "0", "3"}
-                                 << QStringList{"5.06", "7.10", "1.0000"};
-    QTest::newRow("negative thickness") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13",
-                                                       "-3.56", "3"}
-                                        << QStringList{"5.06", "7.10", "1.6280"};
-    QTest::newRow("empty density") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "", "3.56", "3"}
-                                   << QStringList{"5.06", "506344.36", "0.6143"};
-    QTest::newRow("non-finite density reads 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500",
-                                                               "inf", "3.56", "3"}
-                                                << QStringList{"5.06", "506344.36", "0.6143"};
+    QTest::addColumn<QString>("last");
+    const auto row = [](const char *name, const QStringList &typed, const QStringList &expected,
+                        const QString &last = QStringLiteral("Edit3_N")) {
+        QTest::newRow(name) << typed << expected << last;
+    };
+    row("defaults", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "3"},
+        {"5.06", "7.10", "0.6143"});
+    row("lead alone at 1 MeV", {"82", "1", "32", "0.175", "8", "0.154", "1000", "11.35", "3.56", "1"},
+        {"9.85", "8.68", "0.7784"});
+    row("one component: fraction text ignored", {"83", "abc", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "1"},
+        {"4.27", "5.99", "0.5614"});
+    row("Bi and O at 89.5 keV", {"83", "0.5", "8", "0.5", "8", "0.154", "89.5", "10", "1", "2"},
+        {"0.69", "0.69", "0.3639"});
+    row("O and Bi at 89.5 keV", {"8", "0.5", "83", "0.5", "8", "0.154", "89.5", "10", "1", "2"},
+        {"0.69", "0.69", "0.3639"});
+    row("Fe at 34.99 keV", {"26", "1", "32", "0.175", "8", "0.154", "34.99", "7.87", "0.1", "1"},
+        {"0.12", "0.15", "0.5531"});
+    row("Fe at 35 keV", {"26", "1", "32", "0.175", "8", "0.154", "35", "7.87", "0.1", "1"}, {"0.15", "0.19", "0.6253"});
+    row("thickness 0", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "0", "3"}, {"5.06", "7.10", "1.0000"});
+    row("negative thickness", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "-3.56", "3"},
+        {"5.06", "7.10", "1.6280"});
+    row("empty density", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "", "3.56", "3"},
+        {"5.06", "506344.36", "0.6143"});
+    row("non-finite density reads 0", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "inf", "3.56", "3"},
+        {"5.06", "506344.36", "0.6143"});
+
+    // Each field typed last, with table elements at grid energies, whose half-thicknesses
+    // are the table's own (Pb 4.36, Cu 8.31, Al 8.22 g/cm2 at 500 keV; Pb 9.85, Cu 11.8
+    // at 1000 keV). A mixture by weight gives 1/D = sum of w/D; D x 10 / density in mm,
+    // 2^(-t/D) passes (worked out by hand in decimal arithmetic).
+    row("Z1 typed last: copper", {"29", "1", "29", "0", "13", "0", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_Z1");
+    row("F1 typed last: copper", {"82", "0", "29", "1", "13", "0", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_F1");
+    row("Z2 typed last: aluminium", {"82", "0", "13", "1", "29", "0", "500", "7.13", "3.56", "3"},
+        {"8.22", "11.53", "0.7407"}, "Edit3_Z2");
+    row("F2 typed last: lead", {"82", "1", "29", "0", "13", "0", "500", "7.13", "3.56", "3"},
+        {"4.36", "6.12", "0.5678"}, "Edit3_F2");
+    row("Z3 typed last: copper", {"82", "0", "13", "0", "29", "1", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_Z3");
+    row("F3 typed last: lead and copper", {"82", "1", "29", "1", "13", "0", "500", "7.13", "3.56", "3"},
+        {"5.72", "8.02", "0.6496"}, "Edit3_F3");
+    row("energy typed last: lead and copper at 1 MeV", {"82", "1", "29", "1", "13", "0", "1000", "7.13", "3.56", "3"},
+        {"10.74", "15.06", "0.7947"}, "Edit3_Photon");
+    row("density typed last: lead", {"82", "1", "29", "0", "13", "0", "500", "11.35", "3.56", "3"},
+        {"4.36", "3.84", "0.5678"}, "Edit3_density");
+    row("thickness typed last: one half-thickness of lead", {"82", "1", "29", "0", "13", "0", "500", "7.13", "4.36", "3"},
+        {"4.36", "6.12", "0.5000"}, "Edit3_mg");
+    row("count typed last: lead alone", {"82", "1", "29", "1", "13", "1", "500", "7.13", "3.56", "1"},
+        {"4.36", "6.12", "0.5678"});
 }
 
 void Page3Test::halfThickness()
 {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, expected);
+    QFETCH(QString, last);
     const QList<QLineEdit *> fields{p->Edit3_Z1, p->Edit3_F1, p->Edit3_Z2, p->Edit3_F2, p->Edit3_Z3,
                                     p->Edit3_F3, p->Edit3_Photon, p->Edit3_density, p->Edit3_mg, p->Edit3_N};
-    for (int i = 0; i < fields.size(); ++i)
-        type(fields.at(i), typed.at(i));
+    int lastIndex = -1;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i)->objectName() == last)
+            lastIndex = i;
+        else
+            type(fields.at(i), typed.at(i));
+    }
+    QVERIFY2(lastIndex >= 0, qPrintable(last));
+    type(fields.at(lastIndex), typed.at(lastIndex));
     QCOMPARE(results(), expected);
     QVERIFY(!p->Label3_Error->isVisibleTo(p->AttGamma3));
     QVERIFY(!p->Label3_LowEnergy->isVisibleTo(p->AttGamma3));

@@ -64,7 +64,9 @@ QStringList BetaPagesTest::shownWarnings(const QString &code)
 void BetaPagesTest::typing_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("fields"); // typed in this order
+    // Typed in this order; a field may come twice. Some rows type one field last
+    // (changed from its default) so that its own edit must bring the results.
+    QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("unit"); // time-unit button clicked last, if any
     QTest::addColumn<QStringList>("labels");
@@ -84,7 +86,7 @@ void BetaPagesTest::typing_data()
                                    << QStringList(5, "infinite") << QStringList{};
     QTest::newRow("5 empty fields are 1") << "CaptuRat" << p5 << QStringList{"", "abc"} << "" << r5
                                           << QStringList{"0.16", "0.387", "0.000347", "444", "0.00359"} << QStringList{};
-    QTest::newRow("5 Z 100, 150 keV") << "CaptuRat" << p5 << QStringList{"100", "150"} << "" << r5
+    QTest::newRow("5 Z 100, 150 keV, Z last") << "CaptuRat" << QStringList{"Edit5_E", "Edit5_Z"} << QStringList{"150", "100"} << "" << r5
                                       << QStringList{"56.9", "1.79e+04", "0.155", "2.16", "0.3"} << QStringList{};
 
     const QStringList p14{"Edit14_E", "Edit14_density", "Edit14_Z"};
@@ -93,7 +95,8 @@ void BetaPagesTest::typing_data()
                                  << QStringList{"1664", "3.128", "2189", "4.115", "1.628"} << QStringList{};
     QTest::newRow("14 aluminium") << "ElecStop" << p14 << QStringList{"1000", "2.7", "13"} << "" << r14
                                   << QStringList{"387", "1.433", "466.5", "1.728", "1.486"} << QStringList{};
-    QTest::newRow("14 beryllium") << "ElecStop" << p14 << QStringList{"1000", "1.85", "4"} << "" << r14
+    QTest::newRow("14 beryllium, density last") << "ElecStop" << QStringList{"Edit14_E", "Edit14_Z", "Edit14_density"}
+                                                << QStringList{"1000", "4", "1.85"} << "" << r14
                                   << QStringList{"489.2", "2.644", "564.2", "3.05", "1.533"} << QStringList{};
     QTest::newRow("14 at 10 keV: no dE/dx") << "ElecStop" << p14 << QStringList{"10", "2.7", "13"} << "" << r14
                                             << QStringList{"0.2546", "0.0009429", "0.3069", "0.001137", " "}
@@ -109,7 +112,7 @@ void BetaPagesTest::typing_data()
     const QStringList r17{"Static17_K", "Static17_EC"};
     QTest::newRow("17 defaults") << "EtoPos" << p17 << QStringList{"15", "500"} << "" << r17
                                  << QStringList{"0.51", "0.551"} << QStringList{};
-    QTest::newRow("17 Z 50, 1000 keV") << "EtoPos" << p17 << QStringList{"50", "1000"} << "" << r17
+    QTest::newRow("17 Z 50, 1000 keV, Z last") << "EtoPos" << QStringList{"Edit17_E", "Edit17_Z"} << QStringList{"1000", "50"} << "" << r17
                                        << QStringList{"6.41", "7.33"} << QStringList{};
     QTest::newRow("17 Z 1, E empty") << "EtoPos" << p17 << QStringList{"1", ""} << "" << r17
                                      << QStringList{"2.27e+59", "2.42e+59"} << QStringList{};
@@ -118,7 +121,7 @@ void BetaPagesTest::typing_data()
     const QStringList r18{"Static18_M", "Static18_P"};
     QTest::newRow("18 defaults") << "FermiFun" << p18 << QStringList{"1006", "40"} << "" << r18
                                  << QStringList{"3.515", "0.5136"} << QStringList{};
-    QTest::newRow("18 2001 keV") << "FermiFun" << p18 << QStringList{"2001", "40"} << "" << r18
+    QTest::newRow("18 2001 keV, E last") << "FermiFun" << QStringList{"Edit18_Z", "Edit18_E"} << QStringList{"40", "2001"} << "" << r18
                                  << QStringList{"3.23", "0.524"} << QStringList{};
     QTest::newRow("18 Z not a number") << "FermiFun" << p18 << QStringList{"1006", "x"} << "" << r18
                                        << QStringList{"1.026", "0.9759"} << QStringList{};
@@ -131,7 +134,8 @@ void BetaPagesTest::typing_data()
     const QStringList r19{"Static19_M_2", "Static19_P"};
     QTest::newRow("19 defaults") << "FermiBeta" << p19 << QStringList{"1006", "40"} << "" << r19
                                  << QStringList{"3.394", "0.4839"} << QStringList{};
-    QTest::newRow("19 Z 137") << "FermiBeta" << p19 << QStringList{"1006", "137"} << "" << r19
+    QTest::newRow("19 Z 137, E typed again last") << "FermiBeta" << QStringList{"Edit19_E", "Edit19_Z", "Edit19_E"}
+                                                  << QStringList{"5", "137", "1006"} << "" << r19
                               << QStringList{"1171", "1.483"} << QStringList{};
     QTest::newRow("19 Z 138: no number") << "FermiBeta" << p19 << QStringList{"1006", "138"} << "" << r19
                                          << QStringList{"nan", "nan"} << QStringList{};
@@ -142,22 +146,36 @@ void BetaPagesTest::typing_data()
                                  << QStringList{"2.58", "3.72"} << QStringList{};
     QTest::newRow("31 minutes") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_m" << r31
                                 << QStringList{"2.58", "5.49"} << QStringList{};
+    // The unit factor adds its log to log ft alone: from the defaults' 2.58 and 3.72
+    // (log10 13.57 = 1.1326), log f lies in [2.5824, 2.585), so hours (log10 3600 =
+    // 3.5563) give 7.27.
+    QTest::newRow("31 hours") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_h" << r31
+                              << QStringList{"2.58", "7.27"} << QStringList{"Label31_warn"};
     QTest::newRow("31 P 150") << "IgFT_bet" << p31 << QStringList{"9", "150", "2759", "13.57"} << "" << r31
                               << QStringList{"2.58", "3.72"} << QStringList{"Label31_warn2"};
-    QTest::newRow("31 Z empty") << "IgFT_bet" << p31 << QStringList{"", "100", "2759", "13.57"} << "" << r31
+    QTest::newRow("31 Z empty, Z last") << "IgFT_bet" << QStringList{"Edit31_P", "Edit31_E", "Edit31_time", "Edit31_Z"}
+                                        << QStringList{"100", "2759", "13.57", ""} << "" << r31
                                 << QStringList{"0.03", "1.17"} << QStringList{};
     QTest::newRow("31 Z 50, 1 day") << "IgFT_bet" << p31 << QStringList{"50", "100", "1000", "1"} << "RB31_d" << r31
                                     << QStringList{"1.47", "6.41"} << QStringList{"Label31_warn"};
     QTest::newRow("31 Z 82, 2 years") << "IgFT_bet" << p31 << QStringList{"82", "10", "500", "2"} << "RB31_y" << r31
                                       << QStringList{"1.09", "9.89"} << QStringList{"Label31_warn"};
-    QTest::newRow("31 E empty") << "IgFT_bet" << p31 << QStringList{"9", "100", "", "13.57"} << "" << r31
+    QTest::newRow("31 E empty, E last") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_time", "Edit31_E"}
+                                        << QStringList{"9", "100", "13.57", ""} << "" << r31
                                 << QStringList{"-77.20", "-76.06"} << QStringList{};
 
     const QStringList p32{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"};
     const QStringList r32{"Label32_f", "Label32_ft"};
     QTest::newRow("32 defaults") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_s" << r32
                                  << QStringList{"1.98", "3.22"} << QStringList{};
-    QTest::newRow("32 P 150") << "IgFT_EcB" << p32 << QStringList{"9", "150", "3238.3", "17.3"} << "" << r32
+    // From the defaults' 1.98 and 3.22 (log10(17.3 / 0.991) = 1.2420), log f lies in
+    // [1.975, 1.9830): a year of 3.1557e7 s (log 7.4991) gives 10.72, a minute 5.00.
+    QTest::newRow("32 years") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_y" << r32
+                              << QStringList{"1.98", "10.72"} << QStringList{"Label32_warn"};
+    QTest::newRow("32 minutes") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_m" << r32
+                                << QStringList{"1.98", "5.00"} << QStringList{};
+    QTest::newRow("32 P 150, P last") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_E", "Edit32_time", "Edit32_P"}
+                                      << QStringList{"9", "3238.3", "17.3", "150"} << "" << r32
                               << QStringList{"1.98", "3.22"} << QStringList{"Label32_warn2"};
     QTest::newRow("32 Z 5, 1000 keV") << "IgFT_EcB" << p32 << QStringList{"5", "100", "1000", "10"} << "" << r32
                                       << QStringList{"-2.53", "-1.53"} << QStringList{"Label32_warn3"};
@@ -165,7 +183,8 @@ void BetaPagesTest::typing_data()
                                       << QStringList{"1.77", "2.77"} << QStringList{};
     QTest::newRow("32 Z 10, 1000 keV") << "IgFT_EcB" << p32 << QStringList{"10", "100", "1000", "1"} << "" << r32
                                        << QStringList{"-1.89", "-1.89"} << QStringList{};
-    QTest::newRow("32 Z empty") << "IgFT_EcB" << p32 << QStringList{"", "100", "1000", "1"} << "" << r32
+    QTest::newRow("32 Z empty, Z last") << "IgFT_EcB" << QStringList{"Edit32_P", "Edit32_E", "Edit32_time", "Edit32_Z"}
+                                        << QStringList{"100", "1000", "1", ""} << "" << r32
                                 << QStringList{"-3.05", "-3.05"} << QStringList{"Label32_warn3"};
     QTest::newRow("32 Z 25, 1 hour") << "IgFT_EcB" << p32 << QStringList{"25", "100", "500", "1"} << "RB32_h" << r32
                                      << QStringList{"-1.27", "2.29"} << QStringList{};
