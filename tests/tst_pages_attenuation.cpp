@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -35,6 +36,8 @@ private slots:
     void reopeningHidesWarnings();
     void tableButtons_data();
     void tableButtons();
+    void besideItsCaption_data();
+    void besideItsCaption();
 
 private:
     void type(QLineEdit *field, const QString &text);
@@ -376,6 +379,57 @@ void Page3Test::tableButtons()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!tables.last());
     QVERIFY(openWindows().isEmpty());
+}
+
+void Page3Test::besideItsCaption_data()
+{
+    // A field or result and what names it (caption, unit button, the other field of
+    // its component) share a row of one grid, or a column where the name stands
+    // above; a unit word stands in the next column to the right.
+    enum { Row, Column, Unit };
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("where");
+    QTest::newRow("count") << "Label3_1" << "Edit3_N" << int(Row);
+    QTest::newRow("component 1") << "Edit3_Z1" << "Edit3_F1" << int(Row);
+    QTest::newRow("component 2") << "Edit3_Z2" << "Edit3_F2" << int(Row);
+    QTest::newRow("component 3") << "Edit3_Z3" << "Edit3_F3" << int(Row);
+    QTest::newRow("Z column") << "label_2" << "Edit3_Z1" << int(Column);
+    QTest::newRow("fraction column") << "label_3" << "Edit3_F1" << int(Column);
+    QTest::newRow("energy") << "Label3_8" << "Edit3_Photon" << int(Row);
+    QTest::newRow("g/cm2 button") << "TRadioButton3_mg" << "Edit3_mg" << int(Row);
+    QTest::newRow("mm button") << "TRadioButton3_mkm" << "Edit3_mkm" << int(Row);
+    QTest::newRow("density") << "Label3_4" << "Edit3_density" << int(Column);
+    QTest::newRow("half-thickness in g/cm2") << "Static3_3" << "Static3_gcm2" << int(Unit);
+    QTest::newRow("half-thickness in mm") << "Static3_5" << "Static3_mm" << int(Unit);
+    QTest::newRow("penetrating fraction") << "Static3_4" << "Static3_penetrate" << int(Row);
+}
+
+void Page3Test::besideItsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, widget);
+    QFETCH(int, where);
+    QWidget *a = w->findChild<QWidget *>(caption);
+    QWidget *b = w->findChild<QWidget *>(widget);
+    QVERIFY(a && b);
+    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
+        const int i = grid->indexOf(a), j = grid->indexOf(b);
+        if (i < 0 || j < 0)
+            continue;
+        int at[2][4];
+        grid->getItemPosition(i, &at[0][0], &at[0][1], &at[0][2], &at[0][3]);
+        grid->getItemPosition(j, &at[1][0], &at[1][1], &at[1][2], &at[1][3]);
+        if (where == 1) { // the name above
+            QCOMPARE(at[1][1], at[0][1]);
+        } else {
+            QCOMPARE(at[1][0], at[0][0]);
+            if (where == 2) // a unit word
+                QCOMPARE(at[0][1], at[1][1] + 1);
+        }
+        return;
+    }
+    QFAIL("not in one grid");
 }
 
 QTEST_MAIN(Page3Test)

@@ -8,6 +8,7 @@
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
+#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ private slots:
     void openingHidesWarnings_data();
     void openingHidesWarnings();
     void checkedUnitButtonRecomputes();
+    void besideItsCaption_data();
+    void besideItsCaption();
 
 private:
     QLabel *label(const QString &name) { return w->findChild<QLabel *>(name); }
@@ -302,6 +305,90 @@ void BetaPagesTest::checkedUnitButtonRecomputes()
     p32.Label32_ft->setText("stale");
     p32.RB32_s->click();
     QCOMPARE(p32.Label32_ft->text(), QStringLiteral("3.22"));
+}
+
+void BetaPagesTest::besideItsCaption_data()
+{
+    // A field or result and the caption that names it share a row of one grid, and
+    // a unit word stands in the next column to its right: a result placed beside its
+    // neighbour's caption or unit reads as the wrong value.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("unit");
+    const auto row = [](const QString &code, const QString &caption, const QString &widget, bool unit = false) {
+        QTest::newRow(qPrintable(caption + " " + widget)) << code << caption << widget << unit;
+    };
+    row("CaptuRat", "Label5_1", "Edit5_Z");
+    row("CaptuRat", "Label5_2", "Edit5_E");
+    row("CaptuRat", "Label5_3", "Edit5_E", true);
+    row("CaptuRat", "Label5_11", "Label5_c1");
+    row("CaptuRat", "Label5_12", "Label5_c2");
+    row("CaptuRat", "Label5_13", "Label5_c3");
+    row("CaptuRat", "Label5_14", "Label5_c4");
+    row("CaptuRat", "Label5_15", "Label5_c5");
+    row("ElecStop", "Staticl14_1", "Edit14_Z");
+    row("ElecStop", "Static14_2", "Edit14_density");
+    row("ElecStop", "Static14_3", "Edit14_E");
+    row("ElecStop", "Static14_4", "Static14_R");
+    row("ElecStop", "Static14_7", "Static14_R", true);
+    row("ElecStop", "Static14_4", "Static14_Rmm");
+    row("ElecStop", "Static14_10", "Static14_Rmm", true);
+    row("ElecStop", "Static14_5", "Static14_R99");
+    row("ElecStop", "Static14_8", "Static14_R99", true);
+    row("ElecStop", "Static14_5", "Static14_R99mm");
+    row("ElecStop", "Static14_11", "Static14_R99mm", true);
+    row("ElecStop", "Static14_6", "Static14_dE");
+    row("ElecStop", "Static14_9", "Static14_dE", true);
+    row("EtoPos", "Label17_1", "Edit17_Z");
+    row("EtoPos", "Label17_2", "Edit17_E");
+    row("EtoPos", "Static17_1", "Static17_K");
+    row("EtoPos", "Static17_2", "Static17_EC");
+    row("FermiFun", "Label18_1", "Edit18_Z");
+    row("FermiFun", "Label18_2", "Edit18_E");
+    row("FermiFun", "Static18_1", "Static18_M");
+    row("FermiFun", "Static18_2", "Static18_P");
+    row("FermiBeta", "Label19_1", "Edit19_Z");
+    row("FermiBeta", "Label19_2", "Edit19_E");
+    row("FermiBeta", "Static19_1", "Static19_M_2");
+    row("FermiBeta", "Static19_2", "Static19_P");
+    row("IgFT_bet", "Label31_1", "Edit31_Z");
+    row("IgFT_bet", "Label31_2", "Edit31_P");
+    row("IgFT_bet", "Label31_3", "Edit31_E");
+    row("IgFT_bet", "Static31_1", "Edit31_time");
+    row("IgFT_bet", "Label31_5", "Label31_f");
+    row("IgFT_bet", "Label31_6", "Label31_ft");
+    row("IgFT_EcB", "Label32_1", "Edit32_Z");
+    row("IgFT_EcB", "Label32_2", "Edit32_P");
+    row("IgFT_EcB", "Label32_3", "Edit32_E");
+    row("IgFT_EcB", "Static32_1", "Edit32_time");
+    row("IgFT_EcB", "Label32_4", "Label32_f");
+    row("IgFT_EcB", "Label32_5", "Label32_ft");
+}
+
+void BetaPagesTest::besideItsCaption()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, widget);
+    QFETCH(bool, unit);
+    open(*w, code);
+    QWidget *a = w->findChild<QWidget *>(caption);
+    QWidget *b = w->findChild<QWidget *>(widget);
+    QVERIFY(a && b);
+    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
+        const int i = grid->indexOf(a), j = grid->indexOf(b);
+        if (i < 0 || j < 0)
+            continue;
+        int rowA, rowB, columnA, columnB, span;
+        grid->getItemPosition(i, &rowA, &columnA, &span, &span);
+        grid->getItemPosition(j, &rowB, &columnB, &span, &span);
+        QCOMPARE(rowB, rowA);
+        if (unit)
+            QCOMPARE(columnA, columnB + 1);
+        return;
+    }
+    QFAIL("not in one grid");
 }
 
 QTEST_MAIN(BetaPagesTest)
