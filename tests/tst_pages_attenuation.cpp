@@ -31,6 +31,7 @@ private slots:
     void lowEnergyWarning();
     void thicknessUnits();
     void thicknessTypedInEitherUnitAgrees();
+    void unitButtonConvertsTheOtherField();
     void nothingConvertsWithoutDensity();
     void densityRecomputesOnly();
     void reopeningHidesWarnings();
@@ -282,6 +283,24 @@ void Page3Test::thicknessTypedInEitherUnitAgrees()
     QCOMPARE(p->Edit3_mg->text(), QStringLiteral("7.13"));
     QCOMPARE(results(), inMass);
     QVERIFY(inMass.last() != QStringLiteral("0.6143"));
+}
+
+// Each unit button converts from its own field: 10 mm x 7.13 g/cm3 / 10 = 7.13 g/cm2,
+// and back 7.13 / 7.13 x 10 = 10.00 mm.
+void Page3Test::unitButtonConvertsTheOtherField()
+{
+    type(p->Edit3_mkm, "10"); // before any run, g/cm2 selected: nothing follows
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    p->TRadioButton3_mkm->click();
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("7.13"));
+    const QStringList inMm = results();
+    QVERIFY(inMm.last() != QStringLiteral("0.6143"));
+    type(p->Edit3_mkm, "5");
+    p->TRadioButton3_mg->click();
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("4.99"));
+    type(p->Edit3_mg, "7.13");
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("10.00"));
+    QCOMPARE(results(), inMm);
 }
 
 void Page3Test::nothingConvertsWithoutDensity()

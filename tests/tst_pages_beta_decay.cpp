@@ -71,7 +71,7 @@ void BetaPagesTest::typing_data()
     // (changed from its default) so that its own edit must bring the results.
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QString>("unit"); // time-unit button clicked last, if any
+    QTest::addColumn<QString>("unit"); // the time-unit button clicked last, by its text; if any
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("warnings"); // the page's warnings that are shown
@@ -145,23 +145,23 @@ void BetaPagesTest::typing_data()
 
     const QStringList p31{"Edit31_Z", "Edit31_P", "Edit31_E", "Edit31_time"};
     const QStringList r31{"Label31_f", "Label31_ft"};
-    QTest::newRow("31 defaults") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_s" << r31
+    QTest::newRow("31 defaults") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "seconds" << r31
                                  << QStringList{"2.58", "3.72"} << QStringList{};
-    QTest::newRow("31 minutes") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_m" << r31
+    QTest::newRow("31 minutes") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "minutes" << r31
                                 << QStringList{"2.58", "5.49"} << QStringList{};
     // The unit factor adds its log to log ft alone: from the defaults' 2.58 and 3.72
     // (log10 13.57 = 1.1326), log f lies in [2.5824, 2.585), so hours (log10 3600 =
     // 3.5563) give 7.27.
-    QTest::newRow("31 hours") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "RB31_h" << r31
+    QTest::newRow("31 hours") << "IgFT_bet" << p31 << QStringList{"9", "100", "2759", "13.57"} << "hours" << r31
                               << QStringList{"2.58", "7.27"} << QStringList{"Label31_warn"};
     QTest::newRow("31 P 150") << "IgFT_bet" << p31 << QStringList{"9", "150", "2759", "13.57"} << "" << r31
                               << QStringList{"2.58", "3.72"} << QStringList{"Label31_warn2"};
     QTest::newRow("31 Z empty, Z last") << "IgFT_bet" << QStringList{"Edit31_P", "Edit31_E", "Edit31_time", "Edit31_Z"}
                                         << QStringList{"100", "2759", "13.57", ""} << "" << r31
                                 << QStringList{"0.03", "1.17"} << QStringList{};
-    QTest::newRow("31 Z 50, 1 day") << "IgFT_bet" << p31 << QStringList{"50", "100", "1000", "1"} << "RB31_d" << r31
+    QTest::newRow("31 Z 50, 1 day") << "IgFT_bet" << p31 << QStringList{"50", "100", "1000", "1"} << "days" << r31
                                     << QStringList{"1.47", "6.41"} << QStringList{"Label31_warn"};
-    QTest::newRow("31 Z 82, 2 years") << "IgFT_bet" << p31 << QStringList{"82", "10", "500", "2"} << "RB31_y" << r31
+    QTest::newRow("31 Z 82, 2 years") << "IgFT_bet" << p31 << QStringList{"82", "10", "500", "2"} << "years" << r31
                                       << QStringList{"1.09", "9.89"} << QStringList{"Label31_warn"};
     QTest::newRow("31 E empty, E last") << "IgFT_bet" << QStringList{"Edit31_Z", "Edit31_P", "Edit31_time", "Edit31_E"}
                                         << QStringList{"9", "100", "13.57", ""} << "" << r31
@@ -169,13 +169,13 @@ void BetaPagesTest::typing_data()
 
     const QStringList p32{"Edit32_Z", "Edit32_P", "Edit32_E", "Edit32_time"};
     const QStringList r32{"Label32_f", "Label32_ft"};
-    QTest::newRow("32 defaults") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_s" << r32
+    QTest::newRow("32 defaults") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "seconds" << r32
                                  << QStringList{"1.98", "3.22"} << QStringList{};
     // From the defaults' 1.98 and 3.22 (log10(17.3 / 0.991) = 1.2420), log f lies in
     // [1.975, 1.9830): a year of 3.1557e7 s (log 7.4991) gives 10.72, a minute 5.00.
-    QTest::newRow("32 years") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_y" << r32
+    QTest::newRow("32 years") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "years" << r32
                               << QStringList{"1.98", "10.72"} << QStringList{"Label32_warn"};
-    QTest::newRow("32 minutes") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "RB32_m" << r32
+    QTest::newRow("32 minutes") << "IgFT_EcB" << p32 << QStringList{"9", "99.1", "3238.3", "17.3"} << "minutes" << r32
                                 << QStringList{"1.98", "5.00"} << QStringList{};
     QTest::newRow("32 P 150, P last") << "IgFT_EcB" << QStringList{"Edit32_Z", "Edit32_E", "Edit32_time", "Edit32_P"}
                                       << QStringList{"9", "3238.3", "17.3", "150"} << "" << r32
@@ -189,10 +189,10 @@ void BetaPagesTest::typing_data()
     QTest::newRow("32 Z empty, Z last") << "IgFT_EcB" << QStringList{"Edit32_P", "Edit32_E", "Edit32_time", "Edit32_Z"}
                                         << QStringList{"100", "1000", "1", ""} << "" << r32
                                 << QStringList{"-3.05", "-3.05"} << QStringList{"Label32_warn3"};
-    QTest::newRow("32 Z 25, 1 hour") << "IgFT_EcB" << p32 << QStringList{"25", "100", "500", "1"} << "RB32_h" << r32
+    QTest::newRow("32 Z 25, 1 hour") << "IgFT_EcB" << p32 << QStringList{"25", "100", "500", "1"} << "hours" << r32
                                      << QStringList{"-1.27", "2.29"} << QStringList{};
     QTest::newRow("32 Z 90, 20000 keV, 1 day") << "IgFT_EcB" << p32 << QStringList{"90", "100", "20000", "1"}
-                                               << "RB32_d" << r32 << QStringList{"5.75", "10.69"}
+                                               << "days" << r32 << QStringList{"5.75", "10.69"}
                                                << QStringList{"Label32_warn"};
 }
 
@@ -211,8 +211,15 @@ void BetaPagesTest::typing()
         QVERIFY2(field, qPrintable(fields[i]));
         typeInto(field, typed[i]);
     }
-    if (!unit.isEmpty())
-        w->findChild<QRadioButton *>(unit)->click();
+    if (!unit.isEmpty()) {
+        QList<QRadioButton *> buttons;
+        for (QRadioButton *b : w->pageWidget(pageNumberOfCode(code))->findChildren<QRadioButton *>()) {
+            if (b->text() == unit)
+                buttons << b;
+        }
+        QCOMPARE(buttons.size(), 1);
+        buttons.first()->click();
+    }
     QStringList shown;
     for (const QString &name : labels)
         shown << label(name)->text();
