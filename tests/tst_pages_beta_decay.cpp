@@ -44,6 +44,8 @@ private slots:
     void checkedUnitButtonRecomputes();
     void besideItsCaption_data();
     void besideItsCaption();
+    void timeUnitsInOrder_data();
+    void timeUnitsInOrder();
 
 private:
     QLabel *label(const QString &name) { return w->findChild<QLabel *>(name); }
@@ -396,6 +398,43 @@ void BetaPagesTest::besideItsCaption()
         return;
     }
     QFAIL("not in one grid");
+}
+
+void BetaPagesTest::timeUnitsInOrder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("31") << "IgFT_bet" << QStringList{"RB31_y", "RB31_d", "RB31_h", "RB31_m", "RB31_s"};
+    QTest::newRow("32") << "IgFT_EcB" << QStringList{"RB32_y", "RB32_d", "RB32_h", "RB32_m", "RB32_s"};
+}
+
+// The time-unit buttons stand one under another, years to seconds, in one column
+// of one grid: none hides another.
+void BetaPagesTest::timeUnitsInOrder()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, buttons);
+    open(*w, code);
+    QWidget *first = w->findChild<QWidget *>(buttons.first());
+    QVERIFY(first);
+    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
+        if (grid->indexOf(first) < 0)
+            continue;
+        int previousRow = -1, firstColumn = -1;
+        for (const QString &name : buttons) {
+            const int index = grid->indexOf(w->findChild<QWidget *>(name));
+            QVERIFY2(index >= 0, qPrintable(name));
+            int row, column, span;
+            grid->getItemPosition(index, &row, &column, &span, &span);
+            QVERIFY2(row > previousRow, qPrintable(name));
+            if (firstColumn < 0)
+                firstColumn = column;
+            QCOMPARE(column, firstColumn);
+            previousRow = row;
+        }
+        return;
+    }
+    QFAIL("not in a grid");
 }
 
 QTEST_MAIN(BetaPagesTest)
