@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -30,11 +31,14 @@ private slots:
     void lowEnergyWarning();
     void thicknessUnits();
     void thicknessTypedInEitherUnitAgrees();
+    void unitButtonConvertsTheOtherField();
     void nothingConvertsWithoutDensity();
     void densityRecomputesOnly();
     void reopeningHidesWarnings();
     void tableButtons_data();
     void tableButtons();
+    void besideItsCaption_data();
+    void besideItsCaption();
 
 private:
     void type(QLineEdit *field, const QString &text);
@@ -70,46 +74,80 @@ QStringList Page3Test::results() const
 
 void Page3Test::halfThickness_data()
 {
-    // The fields in typing order (the count last, so that every field is visible
-    // while it is typed): Z1, F1, Z2, F2, Z3, F3, energy, density, g/cm2, N.
+    // The fields in typing order: Z1, F1, Z2, F2, Z3, F3, energy, density, g/cm2, N.
+    // The count goes last, so that every field is visible while it is typed, unless
+    // a row names another field to type last: that field's own edit must bring the
+    // results (every row changes it from its default).
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("defaults") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "3"}
-                              << QStringList{"5.06", "7.10", "0.6143"};
-    QTest::newRow("lead alone at 1 MeV") << QStringList{"82", "1", "32", "0.175", "8", "0.154", "1000", "11.35",
-                                                        "3.56", "1"}
-                                         << QStringList{"9.85", "8.68", "0.7784"};
-    QTest::newRow("one component: fraction text ignored")
-        << QStringList{"83", "abc", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "1"}
-        << QStringList{"4.27", "5.99", "0.5614"};
-    QTest::newRow("Bi and O at 89.5 keV") << QStringList{"83", "0.5", "8", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
-                                          << QStringList{"0.69", "0.69", "0.3639"};
-    QTest::newRow("O and Bi at 89.5 keV") << QStringList{"8", "0.5", "83", "0.5", "8", "0.154", "89.5", "10", "1", "2"}
-                                          << QStringList{"0.69", "0.69", "0.3639"};
-    QTest::newRow("Fe at 34.99 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "34.99", "7.87", "0.1", "1"}
-                                     << QStringList{"0.12", "0.15", "0.5531"};
-    QTest::newRow("Fe at 35 keV") << QStringList{"26", "1", "32", "0.175", "8", "0.154", "35", "7.87", "0.1", "1"}
-                                  << QStringList{"0.15", "0.19", "0.6253"};
-    QTest::newRow("thickness 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "0", "3"}
-                                 << QStringList{"5.06", "7.10", "1.0000"};
-    QTest::newRow("negative thickness") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13",
-                                                       "-3.56", "3"}
-                                        << QStringList{"5.06", "7.10", "1.6280"};
-    QTest::newRow("empty density") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500", "", "3.56", "3"}
-                                   << QStringList{"5.06", "506344.36", "0.6143"};
-    QTest::newRow("non-finite density reads 0") << QStringList{"83", "0.671", "32", "0.175", "8", "0.154", "500",
-                                                               "inf", "3.56", "3"}
-                                                << QStringList{"5.06", "506344.36", "0.6143"};
+    QTest::addColumn<QString>("last");
+    const auto row = [](const char *name, const QStringList &typed, const QStringList &expected,
+                        const QString &last = QStringLiteral("Edit3_N")) {
+        QTest::newRow(name) << typed << expected << last;
+    };
+    row("defaults", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "3"},
+        {"5.06", "7.10", "0.6143"});
+    row("lead alone at 1 MeV", {"82", "1", "32", "0.175", "8", "0.154", "1000", "11.35", "3.56", "1"},
+        {"9.85", "8.68", "0.7784"});
+    row("one component: fraction text ignored", {"83", "abc", "32", "0.175", "8", "0.154", "500", "7.13", "3.56", "1"},
+        {"4.27", "5.99", "0.5614"});
+    row("Bi and O at 89.5 keV", {"83", "0.5", "8", "0.5", "8", "0.154", "89.5", "10", "1", "2"},
+        {"0.69", "0.69", "0.3639"});
+    row("O and Bi at 89.5 keV", {"8", "0.5", "83", "0.5", "8", "0.154", "89.5", "10", "1", "2"},
+        {"0.69", "0.69", "0.3639"});
+    row("Fe at 34.99 keV", {"26", "1", "32", "0.175", "8", "0.154", "34.99", "7.87", "0.1", "1"},
+        {"0.12", "0.15", "0.5531"});
+    row("Fe at 35 keV", {"26", "1", "32", "0.175", "8", "0.154", "35", "7.87", "0.1", "1"}, {"0.15", "0.19", "0.6253"});
+    row("thickness 0", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "0", "3"}, {"5.06", "7.10", "1.0000"});
+    row("negative thickness", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "7.13", "-3.56", "3"},
+        {"5.06", "7.10", "1.6280"});
+    row("empty density", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "", "3.56", "3"},
+        {"5.06", "506344.36", "0.6143"});
+    row("non-finite density reads 0", {"83", "0.671", "32", "0.175", "8", "0.154", "500", "inf", "3.56", "3"},
+        {"5.06", "506344.36", "0.6143"});
+
+    // Each field typed last, with table elements at grid energies, whose half-thicknesses
+    // are the table's own (Pb 4.36, Cu 8.31, Al 8.22 g/cm2 at 500 keV; Pb 9.85, Cu 11.8
+    // at 1000 keV). A mixture by weight gives 1/D = sum of w/D; D x 10 / density in mm,
+    // 2^(-t/D) passes (worked out by hand in decimal arithmetic).
+    row("Z1 typed last: copper", {"29", "1", "29", "0", "13", "0", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_Z1");
+    row("F1 typed last: copper", {"82", "0", "29", "1", "13", "0", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_F1");
+    row("Z2 typed last: aluminium", {"82", "0", "13", "1", "29", "0", "500", "7.13", "3.56", "3"},
+        {"8.22", "11.53", "0.7407"}, "Edit3_Z2");
+    row("F2 typed last: lead", {"82", "1", "29", "0", "13", "0", "500", "7.13", "3.56", "3"},
+        {"4.36", "6.12", "0.5678"}, "Edit3_F2");
+    row("Z3 typed last: copper", {"82", "0", "13", "0", "29", "1", "500", "7.13", "3.56", "3"},
+        {"8.31", "11.65", "0.7431"}, "Edit3_Z3");
+    row("F3 typed last: lead and copper", {"82", "1", "29", "1", "13", "0", "500", "7.13", "3.56", "3"},
+        {"5.72", "8.02", "0.6496"}, "Edit3_F3");
+    row("energy typed last: lead and copper at 1 MeV", {"82", "1", "29", "1", "13", "0", "1000", "7.13", "3.56", "3"},
+        {"10.74", "15.06", "0.7947"}, "Edit3_Photon");
+    row("density typed last: lead", {"82", "1", "29", "0", "13", "0", "500", "11.35", "3.56", "3"},
+        {"4.36", "3.84", "0.5678"}, "Edit3_density");
+    row("thickness typed last: one half-thickness of lead", {"82", "1", "29", "0", "13", "0", "500", "7.13", "4.36", "3"},
+        {"4.36", "6.12", "0.5000"}, "Edit3_mg");
+    row("count typed last: lead alone", {"82", "1", "29", "1", "13", "1", "500", "7.13", "3.56", "1"},
+        {"4.36", "6.12", "0.5678"});
 }
 
 void Page3Test::halfThickness()
 {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, expected);
+    QFETCH(QString, last);
     const QList<QLineEdit *> fields{p->Edit3_Z1, p->Edit3_F1, p->Edit3_Z2, p->Edit3_F2, p->Edit3_Z3,
                                     p->Edit3_F3, p->Edit3_Photon, p->Edit3_density, p->Edit3_mg, p->Edit3_N};
-    for (int i = 0; i < fields.size(); ++i)
-        type(fields.at(i), typed.at(i));
+    int lastIndex = -1;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i)->objectName() == last)
+            lastIndex = i;
+        else
+            type(fields.at(i), typed.at(i));
+    }
+    QVERIFY2(lastIndex >= 0, qPrintable(last));
+    type(fields.at(lastIndex), typed.at(lastIndex));
     QCOMPARE(results(), expected);
     QVERIFY(!p->Label3_Error->isVisibleTo(p->AttGamma3));
     QVERIFY(!p->Label3_LowEnergy->isVisibleTo(p->AttGamma3));
@@ -247,6 +285,24 @@ void Page3Test::thicknessTypedInEitherUnitAgrees()
     QVERIFY(inMass.last() != QStringLiteral("0.6143"));
 }
 
+// Each unit button converts from its own field: 10 mm x 7.13 g/cm3 / 10 = 7.13 g/cm2,
+// and back 7.13 / 7.13 x 10 = 10.00 mm.
+void Page3Test::unitButtonConvertsTheOtherField()
+{
+    type(p->Edit3_mkm, "10"); // before any run, g/cm2 selected: nothing follows
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("3.56"));
+    p->TRadioButton3_mkm->click();
+    QCOMPARE(p->Edit3_mg->text(), QStringLiteral("7.13"));
+    const QStringList inMm = results();
+    QVERIFY(inMm.last() != QStringLiteral("0.6143"));
+    type(p->Edit3_mkm, "5");
+    p->TRadioButton3_mg->click();
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("4.99"));
+    type(p->Edit3_mg, "7.13");
+    QCOMPARE(p->Edit3_mkm->text(), QStringLiteral("10.00"));
+    QCOMPARE(results(), inMm);
+}
+
 void Page3Test::nothingConvertsWithoutDensity()
 {
     type(p->Edit3_density, "");
@@ -342,6 +398,57 @@ void Page3Test::tableButtons()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!tables.last());
     QVERIFY(openWindows().isEmpty());
+}
+
+void Page3Test::besideItsCaption_data()
+{
+    // A field or result and what names it (caption, unit button, the other field of
+    // its component) share a row of one grid, or a column where the name stands
+    // above; a unit word stands in the next column to the right.
+    enum { Row, Column, Unit };
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("where");
+    QTest::newRow("count") << "Label3_1" << "Edit3_N" << int(Row);
+    QTest::newRow("component 1") << "Edit3_Z1" << "Edit3_F1" << int(Row);
+    QTest::newRow("component 2") << "Edit3_Z2" << "Edit3_F2" << int(Row);
+    QTest::newRow("component 3") << "Edit3_Z3" << "Edit3_F3" << int(Row);
+    QTest::newRow("Z column") << "label_2" << "Edit3_Z1" << int(Column);
+    QTest::newRow("fraction column") << "label_3" << "Edit3_F1" << int(Column);
+    QTest::newRow("energy") << "Label3_8" << "Edit3_Photon" << int(Row);
+    QTest::newRow("g/cm2 button") << "TRadioButton3_mg" << "Edit3_mg" << int(Row);
+    QTest::newRow("mm button") << "TRadioButton3_mkm" << "Edit3_mkm" << int(Row);
+    QTest::newRow("density") << "Label3_4" << "Edit3_density" << int(Column);
+    QTest::newRow("half-thickness in g/cm2") << "Static3_3" << "Static3_gcm2" << int(Unit);
+    QTest::newRow("half-thickness in mm") << "Static3_5" << "Static3_mm" << int(Unit);
+    QTest::newRow("penetrating fraction") << "Static3_4" << "Static3_penetrate" << int(Row);
+}
+
+void Page3Test::besideItsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, widget);
+    QFETCH(int, where);
+    QWidget *a = w->findChild<QWidget *>(caption);
+    QWidget *b = w->findChild<QWidget *>(widget);
+    QVERIFY(a && b);
+    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
+        const int i = grid->indexOf(a), j = grid->indexOf(b);
+        if (i < 0 || j < 0)
+            continue;
+        int at[2][4];
+        grid->getItemPosition(i, &at[0][0], &at[0][1], &at[0][2], &at[0][3]);
+        grid->getItemPosition(j, &at[1][0], &at[1][1], &at[1][2], &at[1][3]);
+        if (where == 1) { // the name above
+            QCOMPARE(at[1][1], at[0][1]);
+        } else {
+            QCOMPARE(at[1][0], at[0][0]);
+            if (where == 2) // a unit word
+                QCOMPARE(at[0][1], at[1][1] + 1);
+        }
+        return;
+    }
+    QFAIL("not in one grid");
 }
 
 QTEST_MAIN(Page3Test)
