@@ -89,6 +89,8 @@ private slots:
     void projectileButtonRecomputes();
     void lastFieldRecomputes_data();
     void lastFieldRecomputes();
+    void unitWords_data();
+    void unitWords();
 
 private:
     bool shown(QWidget *warning, QWidget *page) const { return warning->isVisibleTo(page); }
@@ -518,6 +520,56 @@ void LightIonPagesTest::lastFieldRecomputes()
         shownTexts << label->text();
     }
     QTEST(shownTexts, "results");
+}
+
+void LightIonPagesTest::unitWords_data()
+{
+    // The units that the calculations take and give, as the captions show them.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // as shown
+    const auto add = [](const char *code, const char *label, const char *text) {
+        QTest::addRow("%s %s", code, label) << code << label << text;
+    };
+    add("LIonLoss", "Static33_2", "Absorber thickness (mg/cm2)");
+    add("LIonLoss", "Static33_3", "Projectile energy (MeV), E");
+    add("LIonLoss", "Static33_7", "mg/cm2");
+    add("LIonLoss", "Static33_8", "MeV");
+    add("LIonLoss", "Static33_9", "MeV");
+    add("LIonStop", "Static34_2", "Projectile energy (MeV), E");
+    add("LIonStop", "Static34_8", "mg/cm2");
+    add("LIonStop", "Static34_9", "keV/mg/cm2");
+    add("LIonStop", "Static34_10", "micrometers");
+    add("LIonStop", "Static34_11", "micrometers");
+    add("LIonStop", "Static34_12", "micrometers");
+    add("LIonTran", "Static35_1", "Projectile energy (MeV), E");
+    add("LIonTran", "Static35_3", "MeV");
+    add("LIonTran", "Static35_4", "micrometers");
+    add("LIonTran", "Static35_7", "MeV");
+    add("LIonTran", "Static35_8", "MeV");
+    add("LIStop", "Static36_2", "Projectile energy (MeV), E");
+    add("LIStop", "Static36_14", "mg/cm2");
+    add("LIStop", "Static36_15", "keV/mg/cm2");
+    add("LIStop", "Static36_16", "micrometers");
+    add("LIStop", "Static36_17", "micrometers");
+    add("MultiScatt", "Label40_3", "Charge of the projectile (in units of e), Q");
+    add("MultiScatt", "Label40_4", "Energy of the projectile (in MeV), E");
+    add("MultiScatt", "Label40_5", "Target thickness (in mg/cm2), T");
+    add("MultiScatt", "Label40_7", "mrad");
+    add("MultiScatt", "Label40_8", "degrees");
+    add("QuickRan", "Static46_2", "Electron energy (keV)");
+    add("QuickRan", "Static46_5", "mg/cm2");
+    add("QuickRan", "Static46_6", "mg/cm2");
+}
+
+void LightIonPagesTest::unitWords()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    open(*w, code);
+    auto *caption = find<QLabel>(*w, qPrintable(label));
+    QVERIFY(caption);
+    QTEST(visibleText(caption->text()), "text");
 }
 
 QTEST_MAIN(LightIonPagesTest)

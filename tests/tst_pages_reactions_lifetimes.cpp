@@ -42,6 +42,8 @@ private slots:
     void recoilFragmentMassKept();
     void recoilFieldLast_data();
     void recoilFieldLast();
+    void unitWords_data();
+    void unitWords();
 
 private:
     std::unique_ptr<VCalculator> w;
@@ -439,6 +441,39 @@ void PagesReactionsTest::recoilFieldLast()
         typeInto(field, texts[i]);
     }
     QTEST(QStringList({p49->Label49_C1->text(), p49->Label49_C2->text()}), "results");
+}
+
+void PagesReactionsTest::unitWords_data()
+{
+    // The units that the calculations take and give, as the captions show them.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // as shown
+    const auto add = [](const char *label, const char *text) { QTest::newRow(label) << label << text; };
+    add("Label9", "MeV");
+    for (const char *label : {"Label24_9", "Label24_10", "Label24_11", "Label24_12", "Label24_14", "Label24_15",
+                              "Label24_16", "Label24_17", "Label24_18", "Label24_19", "Static24_26", "Label38_3"})
+        add(label, "sec");
+    add("Static24_4", "e2 b2");
+    add("Static24_5", "e2 b2");
+    add("label", "(mass in atomic mass units)");
+    add("Label47_12", "MeV");
+    add("Label48_Q", "Q-value (MeV), Q");
+    add("Label48_8", "Incident (Lab.) energy (MeV), E1");
+    add("Label48_9", "Lab. angle of product M3 (degr.), psi");
+    add("Label48_20", "MeV");
+    add("Label48_21", "degr.");
+    add("Label48_22", "MeV");
+    add("Label49_UR1", "MeV");
+    add("Label49_UR2", "a.m.u.");
+    add("Label49_UR3", "a.m.u.");
+}
+
+void PagesReactionsTest::unitWords()
+{
+    QFETCH(QString, label);
+    auto *caption = find<QLabel>(*w, qPrintable(label));
+    QVERIFY(caption);
+    QTEST(visibleText(caption->text()), "text");
 }
 
 QTEST_MAIN(PagesReactionsTest)
