@@ -179,6 +179,8 @@ void PagesReactionsTest::qValue_data()
     // = -1.011697 x 931.494013 = -942.38970 MeV.
     QTest::newRow("M6 a neutron, n 4") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "4"}
                                        << "-942.3897" << 4;
+    QTest::newRow("M6 a neutron typed last, n 4") << QStringList{"Edit47_N", "Edit47_6"} << QStringList{"4", "1.008665"}
+                                                 << "-942.3897" << 4;
     QTest::newRow("hidden M6 does not count") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "3"}
                                               << "-2.8243" << 3;
 }
