@@ -46,6 +46,18 @@ template <> std::array<QRadioButton *, 5> projectiles(const Ui_LIStop36 &f)
 {
     return {f.RB36_p, f.RB36_d, f.RB36_t, f.RB36_3He, f.RB36_4He};
 }
+
+// The result labels of the light-ion pages, by page number.
+QStringList lightIonResultNames(const QString &page)
+{
+    if (page == QLatin1String("33"))
+        return {"Static33_R", "Static33_E", "Static33_Res"};
+    if (page == QLatin1String("34"))
+        return {"Static34_R", "Static34_dE", "Static34_R14", "Static34_R32", "Static34_RNe"};
+    if (page == QLatin1String("35"))
+        return {"Static35_D", "Static35_T"};
+    return {"Static36_R", "Static36_dE", "Static36_R14", "Static36_R32"};
+}
 } // namespace
 
 class LightIonPagesTest : public WindowTest
@@ -73,6 +85,12 @@ private slots:
     void multipleScattering();
     void quickRanges_data();
     void quickRanges();
+    void projectileButtonRecomputes_data();
+    void projectileButtonRecomputes();
+    void lastFieldRecomputes_data();
+    void lastFieldRecomputes();
+    void unitWords_data();
+    void unitWords();
 
 private:
     bool shown(QWidget *warning, QWidget *page) const { return warning->isVisibleTo(page); }
@@ -383,6 +401,175 @@ void LightIonPagesTest::quickRanges()
     type(f.Edit46_Z, Z);
     type(f.Edit46_E, E);
     QTEST(texts({f.Static46_Rex, f.Static46_R99}), "results");
+}
+
+void LightIonPagesTest::projectileButtonRecomputes_data()
+{
+    // Every projectile button of the four pages, clicked after a neighbour: the
+    // click alone must recompute, for the projectile it names.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    const QStringList order{"p", "d", "t", "3He", "4He"};
+    const QList<QPair<QString, QString>> pages{{"LIonLoss", "33"}, {"LIonStop", "34"}, {"LIonTran", "35"}, {"LIStop", "36"}};
+    for (const auto &page : pages) {
+        for (int k = 0; k < order.size(); ++k) {
+            const QString from = order[(k + 1) % order.size()];
+            QTest::addRow("%s %s after %s", qPrintable(page.second), qPrintable(order[k]), qPrintable(from))
+                << page.first << page.second << from << order[k];
+        }
+    }
+}
+
+void LightIonPagesTest::projectileButtonRecomputes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    open(*w, code);
+    auto *fromButton = find<QRadioButton>(*w, qPrintable(QStringLiteral("RB%1_%2").arg(page, from)));
+    auto *toButton = find<QRadioButton>(*w, qPrintable(QStringLiteral("RB%1_%2").arg(page, to)));
+    auto *energy = find<QLineEdit>(*w, qPrintable(QStringLiteral("Edit%1_E").arg(page)));
+    QVERIFY(fromButton && toButton && energy);
+    QList<QLabel *> labels;
+    for (const QString &name : lightIonResultNames(page)) {
+        labels << find<QLabel>(*w, qPrintable(name));
+        QVERIFY(labels.back());
+    }
+    const auto shownTexts = [&labels] {
+        QStringList list;
+        for (QLabel *label : labels)
+            list << label->text();
+        return list;
+    };
+    fromButton->click();
+    const QStringList before = shownTexts();
+    toButton->click();
+    QVERIFY(toButton->isChecked());
+    const QStringList clicked = shownTexts();
+    QVERIFY2(clicked != before, qPrintable(clicked.join(' ')));
+    // The energy typed again recomputes for the checked projectile: what the click wrote.
+    type(energy, energy->text());
+    QCOMPARE(clicked, shownTexts());
+}
+
+void LightIonPagesTest::lastFieldRecomputes_data()
+{
+    // Each row ends on the field under test; the results are those of the
+    // complete input, so a field whose edit does not recompute leaves others.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button"); // clicked first, or empty
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("23 x last: |Gamma(1 + i)|^2 = pi / sinh(pi)")
+        << "GammaFun" << "" << QStringList{"Edit23_Y", "Edit23_X"} << QStringList{"1", "1"}
+        << QStringList{"Static23_gamma"} << QStringList{"0.5215697"};
+    QTest::newRow("34 Z last: 4He 40 MeV in Z 90")
+        << "LIonStop" << "" << QStringList{"Edit34_Z"} << QStringList{"90"} << QStringList{"Static34_R", "Static34_dE"}
+        << QStringList{"358", "67.7"};
+    QTest::newRow("35 E last: p 10 MeV through 100 um")
+        << "LIonTran" << "RB35_p" << QStringList{"Edit35_T", "Edit35_E"} << QStringList{"100", "10"}
+        << QStringList{"Static35_D", "Static35_T"} << QStringList{"0.839", "9.161"};
+    QTest::newRow("36 Z last: 4He 40 MeV in Z 1")
+        << "LIStop" << "" << QStringList{"Edit36_Z"} << QStringList{"1"}
+        << QStringList{"Static36_R", "Static36_dE", "Static36_R14", "Static36_R32"}
+        << QStringList{"142", "161", "733", "403"};
+    // The mean square angle goes as Q^2 / E^2 and, apart from Z, through T / M
+    // only: halving Q and E, or doubling T and M, gives the defaults again.
+    const QStringList angles{"Label40_rad", "Label40_deg"};
+    const QStringList defaults40{"4.94", "0.283"};
+    QTest::newRow("40 E last: Q 2, E 25") << "MultiScatt" << "" << QStringList{"Edit40_Q", "Edit40_E"}
+                                          << QStringList{"2", "25"} << angles << defaults40;
+    QTest::newRow("40 Q last: E 25, Q 2") << "MultiScatt" << "" << QStringList{"Edit40_E", "Edit40_Q"}
+                                          << QStringList{"25", "2"} << angles << defaults40;
+    QTest::newRow("40 M last: T 2, M 180") << "MultiScatt" << "" << QStringList{"Edit40_T", "Edit40_A"}
+                                           << QStringList{"2", "180"} << angles << defaults40;
+    QTest::newRow("40 T last: M 180, T 2") << "MultiScatt" << "" << QStringList{"Edit40_A", "Edit40_T"}
+                                           << QStringList{"180", "2"} << angles << defaults40;
+    QTest::newRow("46 Z last: Z 13, 1000 keV") << "QuickRan" << "" << QStringList{"Edit46_E", "Edit46_Z"}
+                                               << QStringList{"1000", "13"} << QStringList{"Static46_Rex", "Static46_R99"}
+                                               << QStringList{"400.4", "481.4"};
+}
+
+void LightIonPagesTest::lastFieldRecomputes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, labels);
+    open(*w, code);
+    if (!button.isEmpty()) {
+        auto *b = find<QRadioButton>(*w, qPrintable(button));
+        QVERIFY(b);
+        b->click();
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = find<QLineEdit>(*w, qPrintable(fields[i]));
+        QVERIFY(field);
+        type(field, texts[i]);
+    }
+    QStringList shownTexts;
+    for (const QString &name : labels) {
+        auto *label = find<QLabel>(*w, qPrintable(name));
+        QVERIFY(label);
+        shownTexts << label->text();
+    }
+    QTEST(shownTexts, "results");
+}
+
+void LightIonPagesTest::unitWords_data()
+{
+    // The units that the calculations take and give, as the captions show them.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // as shown
+    const auto add = [](const char *code, const char *label, const char *text) {
+        QTest::addRow("%s %s", code, label) << code << label << text;
+    };
+    add("LIonLoss", "Static33_2", "Absorber thickness (mg/cm2)");
+    add("LIonLoss", "Static33_3", "Projectile energy (MeV), E");
+    add("LIonLoss", "Static33_7", "mg/cm2");
+    add("LIonLoss", "Static33_8", "MeV");
+    add("LIonLoss", "Static33_9", "MeV");
+    add("LIonStop", "Static34_2", "Projectile energy (MeV), E");
+    add("LIonStop", "Static34_8", "mg/cm2");
+    add("LIonStop", "Static34_9", "keV/mg/cm2");
+    add("LIonStop", "Static34_10", "micrometers");
+    add("LIonStop", "Static34_11", "micrometers");
+    add("LIonStop", "Static34_12", "micrometers");
+    add("LIonTran", "Static35_1", "Projectile energy (MeV), E");
+    add("LIonTran", "Static35_3", "MeV");
+    add("LIonTran", "Static35_4", "micrometers");
+    add("LIonTran", "Static35_7", "MeV");
+    add("LIonTran", "Static35_8", "MeV");
+    add("LIStop", "Static36_2", "Projectile energy (MeV), E");
+    add("LIStop", "Static36_14", "mg/cm2");
+    add("LIStop", "Static36_15", "keV/mg/cm2");
+    add("LIStop", "Static36_16", "micrometers");
+    add("LIStop", "Static36_17", "micrometers");
+    add("MultiScatt", "Label40_3", "Charge of the projectile (in units of e), Q");
+    add("MultiScatt", "Label40_4", "Energy of the projectile (in MeV), E");
+    add("MultiScatt", "Label40_5", "Target thickness (in mg/cm2), T");
+    add("MultiScatt", "Label40_7", "mrad");
+    add("MultiScatt", "Label40_8", "degrees");
+    add("QuickRan", "Static46_2", "Electron energy (keV)");
+    add("QuickRan", "Static46_5", "mg/cm2");
+    add("QuickRan", "Static46_6", "mg/cm2");
+}
+
+void LightIonPagesTest::unitWords()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    open(*w, code);
+    auto *caption = find<QLabel>(*w, qPrintable(label));
+    QVERIFY(caption);
+    QTEST(visibleText(caption->text()), "text");
 }
 
 QTEST_MAIN(LightIonPagesTest)

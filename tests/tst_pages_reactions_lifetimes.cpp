@@ -27,15 +27,23 @@ private slots:
     void halfLives();
     void shapeIsomer_data();
     void shapeIsomer();
+    void shapeIsomerZLast_data();
+    void shapeIsomerZLast();
     void qValue_data();
     void qValue();
     void kinematics_data();
     void kinematics();
     void kinematicsWarningsLeaveResults();
+    void kinematicsMassLast_data();
+    void kinematicsMassLast();
     void recoilOnOpening();
     void recoilModes_data();
     void recoilModes();
     void recoilFragmentMassKept();
+    void recoilFieldLast_data();
+    void recoilFieldLast();
+    void unitWords_data();
+    void unitWords();
 
 private:
     std::unique_ptr<VCalculator> w;
@@ -125,6 +133,25 @@ void PagesReactionsTest::shapeIsomer()
     QCOMPARE(QStringList({p38->Label38_odd->text(), p38->Label38_fiss_4->text(), p38->Label38_T->text()}), results);
 }
 
+void PagesReactionsTest::shapeIsomerZLast_data()
+{
+    QTest::addColumn<QString>("A"); // typed first
+    QTest::addColumn<QString>("Z"); // typed last
+    QTest::addColumn<QStringList>("results"); // class, X, T
+    QTest::newRow("236U") << "236" << "92" << QStringList{"even-even", "0.805", "5.46e-07"};
+    QTest::newRow("A below Z: N 0") << "40" << "50" << QStringList{"even-even", "-0.398", "2.77e-21"};
+}
+
+void PagesReactionsTest::shapeIsomerZLast()
+{
+    QFETCH(QString, A);
+    QFETCH(QString, Z);
+    open(*w, "Metag");
+    typeInto(p38->Edit38_A, A);
+    typeInto(p38->Edit38_Z, Z);
+    QTEST(QStringList({p38->Label38_odd->text(), p38->Label38_fiss_4->text(), p38->Label38_T->text()}), "results");
+}
+
 void PagesReactionsTest::qValue_data()
 {
     QTest::addColumn<QStringList>("fields"); // typed in this order
@@ -143,11 +170,17 @@ void PagesReactionsTest::qValue_data()
     QTest::newRow("M3 emptied") << QStringList{"Edit47_3"} << QStringList{""} << "11175.1039" << 2;
     QTest::newRow("M3 inf reads as 0") << QStringList{"Edit47_3"} << QStringList{"inf"} << "11175.1039" << 2;
     QTest::newRow("hidden M5 does not count") << QStringList{"Edit47_5"} << QStringList{"1"} << "-2.8243" << 2;
+    // (M1 + M2 - M3 - M4) x 931.494013 MeV/u with one mass emptied, by hand.
+    QTest::newRow("M1 emptied") << QStringList{"Edit47_1"} << QStringList{""} << "-93066.0410" << 2;
+    QTest::newRow("M2 emptied") << QStringList{"Edit47_2"} << QStringList{""} << "-14901.9919" << 2;
+    QTest::newRow("M4 emptied") << QStringList{"Edit47_4"} << QStringList{""} << "96784.4561" << 2;
     QTest::newRow("M5 1, n 3") << QStringList{"Edit47_5", "Edit47_N"} << QStringList{"1", "3"} << "-934.3183" << 3;
     // (99.907477 + 15.994915 - 12 - 103.905424 - 0 - 1.008665) u x 931.494013 MeV/u
     // = -1.011697 x 931.494013 = -942.38970 MeV.
     QTest::newRow("M6 a neutron, n 4") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "4"}
                                        << "-942.3897" << 4;
+    QTest::newRow("M6 a neutron typed last, n 4") << QStringList{"Edit47_N", "Edit47_6"} << QStringList{"4", "1.008665"}
+                                                 << "-942.3897" << 4;
     QTest::newRow("hidden M6 does not count") << QStringList{"Edit47_6", "Edit47_N"} << QStringList{"1.008665", "3"}
                                               << "-2.8243" << 3;
 }
@@ -175,7 +208,8 @@ void PagesReactionsTest::qValue()
         QCOMPARE(shown(products[k].second), k + 2 <= rows);
     }
     // Hidden fields keep their text.
-    QCOMPARE(p47->Edit47_4->text(), QStringLiteral("103.905424"));
+    if (!fields.contains(QStringLiteral("Edit47_4")))
+        QCOMPARE(p47->Edit47_4->text(), QStringLiteral("103.905424"));
 }
 
 void PagesReactionsTest::kinematics_data()
@@ -242,6 +276,39 @@ void PagesReactionsTest::kinematicsWarningsLeaveResults()
     p48->Edit48_M4->setText("6");
     QVERIFY(!shown(p48->Label48_warn) && !shown(p48->Label48_warn2));
     QCOMPARE(results(), (QStringList{"1.271", "11.412", "98.729"}));
+}
+
+void PagesReactionsTest::kinematicsMassLast_data()
+{
+    // Masses enter through their ratios: all four doubled from 16, 120, 6, 130
+    // give that reaction's results. Typed in this order, every state before the
+    // last field is out of balance, so only the last field's edit can write them.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("M1 last") << QStringList{"Edit48_M3", "Edit48_M4", "Edit48_M2", "Edit48_M1"}
+                             << QStringList{"12", "260", "240", "32"};
+    QTest::newRow("M2 last") << QStringList{"Edit48_M3", "Edit48_M4", "Edit48_M1", "Edit48_M2"}
+                             << QStringList{"12", "260", "32", "240"};
+    QTest::newRow("M3 last") << QStringList{"Edit48_M4", "Edit48_M1", "Edit48_M2", "Edit48_M3"}
+                             << QStringList{"260", "32", "240", "12"};
+    QTest::newRow("M4 last") << QStringList{"Edit48_M3", "Edit48_M1", "Edit48_M2", "Edit48_M4"}
+                             << QStringList{"12", "32", "240", "260"};
+    QTest::newRow("undoubled, M3 last") << QStringList{"Edit48_M4", "Edit48_M3"} << QStringList{"130", "6"};
+}
+
+void PagesReactionsTest::kinematicsMassLast()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    open(*w, "Reaction");
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = find<QLineEdit>(*w, qPrintable(fields[i]));
+        QVERIFY(field);
+        typeInto(field, texts[i]);
+        QCOMPARE(shown(p48->Label48_warn), i + 1 < fields.size());
+    }
+    QCOMPARE(QStringList({p48->Label48_E3->text(), p48->Label48_theta->text(), p48->Label48_E4->text()}),
+             QStringList({"98.006", "34.347", "1.994"}));
 }
 
 void PagesReactionsTest::recoilOnOpening()
@@ -340,6 +407,75 @@ void PagesReactionsTest::recoilFragmentMassKept()
     p49->Label49_L1->setText("x");
     p49->RB49_5->click();
     QCOMPARE(p49->Label49_L1->text(), QStringLiteral("Sum of kinetic energies of fragments, E "));
+}
+
+void PagesReactionsTest::recoilFieldLast_data()
+{
+    QTest::addColumn<QString>("button"); // clicked first
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("results"); // C1, C2
+    // The photon recoil goes as E^2: four times the 5.368 eV of 1 MeV on mass 100.
+    QTest::newRow("photon, E last: 2 MeV") << "RB49_1" << QStringList{"Edit49_2", "Edit49_1"} << QStringList{"100", "2"}
+                                           << QStringList{"21.472", "2.000"};
+    QTest::newRow("alpha, E last: 226Ra") << "RB49_4" << QStringList{"Edit49_2", "Edit49_1"} << QStringList{"226", "5"}
+                                          << QStringList{"90.210", "5.090"};
+    // Fragments of 140 and 100 share 170 MeV as 100 : 140; the state before the
+    // last field holds two equal masses, 85 MeV each.
+    QTest::newRow("fission, M2 last") << "RB49_5" << QStringList{"Edit49_1", "Edit49_2", "Edit49_3"}
+                                      << QStringList{"170", "140", "100"} << QStringList{"70.833", "99.167"};
+    QTest::newRow("fission, M1 last") << "RB49_5" << QStringList{"Edit49_1", "Edit49_3", "Edit49_2"}
+                                      << QStringList{"170", "100", "140"} << QStringList{"70.833", "99.167"};
+}
+
+void PagesReactionsTest::recoilFieldLast()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    open(*w, "Recoil");
+    auto *mode = find<QRadioButton>(*w, qPrintable(button));
+    QVERIFY(mode);
+    mode->click();
+    for (int i = 0; i < fields.size(); ++i) {
+        auto *field = find<QLineEdit>(*w, qPrintable(fields[i]));
+        QVERIFY(field);
+        typeInto(field, texts[i]);
+    }
+    QTEST(QStringList({p49->Label49_C1->text(), p49->Label49_C2->text()}), "results");
+}
+
+void PagesReactionsTest::unitWords_data()
+{
+    // The units that the calculations take and give, as the captions show them.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // as shown
+    const auto add = [](const char *label, const char *text) { QTest::newRow(label) << label << text; };
+    add("Label9", "MeV");
+    for (const char *label : {"Label24_9", "Label24_10", "Label24_11", "Label24_12", "Label24_14", "Label24_15",
+                              "Label24_16", "Label24_17", "Label24_18", "Label24_19", "Static24_26", "Label38_3"})
+        add(label, "sec");
+    add("Static24_4", "e2 b2");
+    add("Static24_5", "e2 b2");
+    add("label", "(mass in atomic mass units)");
+    add("Label47_12", "MeV");
+    add("Label48_Q", "Q-value (MeV), Q");
+    add("Label48_8", "Incident (Lab.) energy (MeV), E1");
+    add("Label48_9", "Lab. angle of product M3 (degr.), psi");
+    add("Label48_20", "MeV");
+    add("Label48_21", "degr.");
+    add("Label48_22", "MeV");
+    add("Label49_UR1", "MeV");
+    add("Label49_UR2", "a.m.u.");
+    add("Label49_UR3", "a.m.u.");
+}
+
+void PagesReactionsTest::unitWords()
+{
+    QFETCH(QString, label);
+    auto *caption = find<QLabel>(*w, qPrintable(label));
+    QVERIFY(caption);
+    QTEST(visibleText(caption->text()), "text");
 }
 
 QTEST_MAIN(PagesReactionsTest)
