@@ -573,4 +573,4 @@ void LightIonPagesTest::unitWords()
 }
 
 QTEST_MAIN(LightIonPagesTest)
-#include "tst_pages_ions_in_matter.moc"
+#include "tst_pages_ranges_scattering_gamma_function.moc"

@@ -438,4 +438,4 @@ void BetaPagesTest::timeUnitsInOrder()
 }
 
 QTEST_MAIN(BetaPagesTest)
-#include "tst_pages_beta_decay.moc"
+#include "tst_pages_beta_decay_electron_ranges.moc"

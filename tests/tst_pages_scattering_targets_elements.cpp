@@ -397,4 +397,4 @@ void SmallPagesTest::effectiveZOpening()
 }
 
 QTEST_MAIN(SmallPagesTest)
-#include "tst_pages_scattering_targets.moc"
+#include "tst_pages_scattering_targets_elements.moc"
