@@ -17,6 +17,8 @@ private slots:
     void init();
     void cleanup();
     void forms();
+    void unitCaptions_data();
+    void unitCaptions();
     void compton_data();
     void compton();
     void convertOnOpening();
@@ -87,6 +89,32 @@ void PagesTest::forms()
                           "Edit12_Order", "Button12_Calculate", "Edit12_test"}));
 }
 
+// Every caption that names the unit a field is read in or a result written in.
+void PagesTest::unitCaptions_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("9 energy in keV") << "Label9_1" << "Gamma-ray energy (keV), E";
+    QTest::newRow("9 angle in degrees") << "Label9_2" << "Scattering angle (degr.), theta";
+    QTest::newRow("9 scattered quantum in keV") << "Label9_4" << "keV";
+    QTest::newRow("9 Compton electron in keV") << "Label9_5" << "keV";
+    QTest::newRow("9 electron angle in degrees") << "Label9_6" << "degr";
+    const char *units[] = {" keV",  " MeV",  " mc^2 (=511  keV)", "T mm",  "Gauss-cm",
+                           "mc (=511 keV/c)", "MeV/c", "m/s", "cm/ns", "v/c (beta)"};
+    for (int k = 0; k < 10; ++k)
+        QTest::addRow("11 unit %d", k + 1) << QString::asprintf("RB11_%d", k + 1) << units[k];
+}
+
+void PagesTest::unitCaptions()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, caption);
+    auto *shown = w->findChild<QAbstractButton *>(widget);
+    auto *label = w->findChild<QLabel *>(widget);
+    QVERIFY2(shown || label, qPrintable(widget));
+    QCOMPARE(shown ? shown->text() : label->text(), caption);
+}
+
 void PagesTest::compton_data()
 {
     QTest::addColumn<QString>("energy");
@@ -117,18 +145,19 @@ void PagesTest::compton()
     QCOMPARE(QStringList({p9->Label9_scat->text(), p9->Label9_compton->text(), p9->Label9_angle->text()}), results);
 }
 
-static QStringList unitTexts()
+// The ten unit fields' texts, found by name.
+static QStringList unitTexts(VCalculator &window)
 {
     QStringList texts;
-    for (QLineEdit *field : Edit11_list)
-        texts << field->text();
+    for (int k = 1; k <= 10; ++k)
+        texts << window.findChild<QLineEdit *>(QString::asprintf("Edit11_%d", k))->text();
     return texts;
 }
 
 void PagesTest::convertOnOpening()
 {
     open(*w, "ConvertE");
-    QCOMPARE(unitTexts(), QStringList({"511", "0.511", "1", "2.95232", "2952.32", "1.73207", "0.885077", "2.59628e+08",
+    QCOMPARE(unitTexts(*w), QStringList({"511", "0.511", "1", "2.95232", "2952.32", "1.73207", "0.885077", "2.59628e+08",
                                        "25.9628", "0.866026"}));
     QVERIFY(!p11->Edit11_1->isReadOnly());
     for (int k = 1; k < 10; ++k)
@@ -159,6 +188,19 @@ void PagesTest::convertUnits_data()
     // (worked to 40 digits).
     QTest::newRow("MeV/c 1") << 7 << "1" << QStringList{"611.989", "0.611989", "1.19763", "3.33564", "3335.64",
                                                          "1.95695", "1", "2.66957e+08", "26.6957", "0.890474"};
+    // Units 5, 8, 9 and 10 as the input, worked to 50 digits from the unit table:
+    // 2000 gauss cm is 2 T mm (pc = 599.58 keV); 1.5e8 m/s is beta 0.500346;
+    // 20 cm/ns is beta 0.667128; beta 0.5 is gamma 2/sqrt(3).
+    // The input field keeps its text as typed ("2000.0", "1.5e8").
+    QTest::newRow("gauss cm 2000") << 5 << "2000.0" << QStringList{"276.793", "0.276793", "0.54167", "2", "2000.0",
+                                                                   "1.17336", "0.59958", "2.28169e+08", "22.8169",
+                                                                   "0.761089"};
+    QTest::newRow("m/s 1.5e8") << 8 << "1.5e8" << QStringList{"79.1881", "0.0791881", "0.154967", "0.985015", "985.015",
+                                                               "0.577888", "0.295298", "1.5e8", "15", "0.500346"};
+    QTest::newRow("cm/ns 20") << 9 << "20" << QStringList{"174.958", "0.174958", "0.342385", "1.52647", "1526.47",
+                                                           "0.89555", "0.457621", "2e+08", "20", "0.667128"};
+    QTest::newRow("beta 0.5") << 10 << "0.5" << QStringList{"79.0518", "0.0790518", "0.154701", "0.984107", "984.107",
+                                                             "0.577355", "0.295025", "1.49896e+08", "14.9896", "0.5"};
     QTest::newRow("empty keV field") << 1 << "" << QStringList{"", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
     QTest::newRow("keV -100") << 1 << "-100" << QStringList{"-100", "-0.1", "-0.195695", "nan", "nan", "nan", "nan",
                                                              "nan", "nan", "nan"};
@@ -170,11 +212,19 @@ void PagesTest::convertUnits()
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
     open(*w, "ConvertE");
-    RB11_list[unit - 1]->click();
-    QLineEdit *input = Edit11_list[unit - 1];
-    QVERIFY(!input->isReadOnly());
+    // The unit's own button, found by name: it alone is checked and its field
+    // alone takes input.
+    auto *button = w->findChild<QRadioButton *>(QString::asprintf("RB11_%d", unit));
+    QVERIFY(button);
+    button->click();
+    QLineEdit *input = w->findChild<QLineEdit *>(QString::asprintf("Edit11_%d", unit));
+    QVERIFY(input);
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(w->findChild<QRadioButton *>(QString::asprintf("RB11_%d", k))->isChecked(), k == unit);
+        QCOMPARE(w->findChild<QLineEdit *>(QString::asprintf("Edit11_%d", k))->isReadOnly(), k != unit);
+    }
     typeInto(input, typed);
-    QCOMPARE(unitTexts(), expected);
+    QCOMPARE(unitTexts(*w), expected);
 }
 
 void PagesTest::convertReopenKeepsSelection()

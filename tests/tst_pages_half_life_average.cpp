@@ -167,20 +167,31 @@ void DataPagesTest::halfLifeUnitIndex_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("word"); // beside the half-life: the button's own text
     const char *names[] = {"RB25_ps", "RB25_ns", "RB25_microsec", "RB25_ms", "RB25_s",
                            "RB25_min", "RB25_h", "RB25_d", "RB25_a"};
+    const char *words[] = {"ps", "ns", "microsec", "ms", "s", "min", "h", "d", "a"};
     for (int i = 0; i < 9; ++i)
-        QTest::newRow(names[i]) << names[i] << i;
+        QTest::newRow(names[i]) << names[i] << i << words[i];
 }
 
+// Each unit button gives its index and writes its word at once; the numbers
+// stay, since nothing is converted. From s first, so that ns writes its word too.
 void DataPagesTest::halfLifeUnitIndex()
 {
     QFETCH(QString, button);
     QFETCH(int, index);
+    QFETCH(QString, word);
     open(*w, "HalfLife");
     QCOMPARE(w->getRBindex25_9(), 1); // the form's ns
-    w->findChild<QRadioButton *>(button)->click();
+    p25->RB25_s->click();
+    QCOMPARE(p25->Label25_units->text(), QStringLiteral("s"));
+    auto *unit = w->findChild<QRadioButton *>(button);
+    QVERIFY(unit);
+    QCOMPARE(unit->text(), word);
+    unit->click();
     QCOMPARE(w->getRBindex25_9(), index);
+    QCOMPARE(results25(), QStringList({"14.75", "0.1531", word}));
 }
 
 void DataPagesTest::halfLifeCount_data()
