@@ -424,19 +424,21 @@ void FermiKurieTest::refusedRangeKeepsCounts()
 // length does not fit in an int.
 void FermiKurieTest::rangeCap()
 {
+    // A channel range holds at most 4096 channels, the bound the program documents.
+    const int cap = 4096;
     open(*w, "FK_Energ");
-    field("Edit%d_End")->setText(QString::number(physics::MaxKurieChannels));
+    field("Edit%d_End")->setText(QString::number(cap));
     QVERIFY(!shown("Label%d_err1"));
-    QCOMPARE(w->size20, physics::MaxKurieChannels);
-    QCOMPARE(w->counts20.size(), std::size_t(physics::MaxKurieChannels));
-    field("Edit%d_End")->setText(QString::number(physics::MaxKurieChannels + 1));
+    QCOMPARE(w->size20, cap);
+    QCOMPARE(w->counts20.size(), std::size_t(cap));
+    field("Edit%d_End")->setText(QString::number(cap + 1));
     QVERIFY(shown("Label%d_err1"));
     QVERIFY(!button("Button%d_Calculate")->isEnabled());
-    QCOMPARE(w->size20, physics::MaxKurieChannels);
+    QCOMPARE(w->size20, cap);
     field("Edit%d_Start")->setText("-2147483648");
     field("Edit%d_End")->setText("2147483647");
     QVERIFY(shown("Label%d_err1"));
-    QCOMPARE(w->size20, physics::MaxKurieChannels);
+    QCOMPARE(w->size20, cap);
     // At the top of the int range, the last rows and the arrows stay inside it.
     field("Edit%d_Start")->setText("2147483646");
     QVERIFY(!shown("Label%d_err1"));

@@ -356,9 +356,9 @@ void BetaSpectraTest::range_data()
     QTest::newRow("End equal to Start") << 1 << 1 << true;
     QTest::newRow("End below Start") << 10 << 1 << true;
     QTest::newRow("negative channels") << -5 << 5 << false;
-    QTest::newRow("the cap") << 1 << physics::MaxKurieChannels << false;
-    QTest::newRow("the cap from channel 0") << 0 << physics::MaxKurieChannels - 1 << false;
-    QTest::newRow("one beyond the cap") << 1 << physics::MaxKurieChannels + 1 << true;
+    QTest::newRow("the cap") << 1 << 4096 << false; // at most 4096 channels in a range
+    QTest::newRow("the cap from channel 0") << 0 << 4095 << false;
+    QTest::newRow("one beyond the cap") << 1 << 4097 << true;
     QTest::newRow("the whole int range, counted in 64 bits") << INT_MIN << INT_MAX << true;
     QTest::newRow("int range's top") << INT_MAX - 1 << INT_MAX << false;
     QTest::newRow("int range's bottom") << INT_MIN << INT_MIN + 1 << false;
