@@ -244,6 +244,18 @@ void KinematicsPagesTest::typing_data()
                                      << QStringList{"Static13_deltaE=14.129", "Static13_full=1014.129"};
     QTest::newRow("13 temperature 100") << "Doppler" << QStringList{"Edit13_T=100"}
                                         << QStringList{"Static13_deltaE2=1.384"};
+    // Labels without a blank write what printf writes for a value that is not finite.
+    QTest::newRow("8 energy 1.7e308: excitation infinite")
+        << "CompNucl" << QStringList{"Edit8_E=1.7e308"}
+        << QStringList{"Static8_excitation=inf", "Static8_speed=nan", "Edit8_compound=190.053677"};
+    QTest::newRow("13 shift overflows") << "Doppler"
+                                        << QStringList{"click:RB13_vc", "Edit13_vc=0.9", "Edit13_angle=0",
+                                                       "Edit13_Energy=1e308"}
+                                        << QStringList{"Edit13_EA=120550.0", "Static13_deltaE=inf",
+                                                       "Static13_full=inf", "Label13_error:hidden"};
+    QTest::newRow("13 kinetic energy overflows")
+        << "Doppler" << QStringList{"Edit13_AA=1e308", "click:RB13_vc", "Edit13_vc=0.5"}
+        << QStringList{"Edit13_EA=inf", "Static13_deltaE=339.670", "Static13_full=1339.670"};
     QTest::newRow("15 30000 keV: warning") << "Electron" << QStringList{"Edit15_E=30000"}
                                            << QStringList{"Label15_warning:shown"};
     QTest::newRow("15 29999.99 keV: none") << "Electron" << QStringList{"Edit15_E=29999.99"}
