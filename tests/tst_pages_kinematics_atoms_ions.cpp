@@ -485,6 +485,7 @@ void KinematicsPagesTest::compoundNucleusWriteBack()
     QVERIFY(!f.Edit8_Q->isEnabled() && f.Edit8_compound->isEnabled());
     QCOMPARE(f.Static8_excitation->text(), QStringLiteral("107.89"));
     f.RadioButton8_Q->click();
+    QVERIFY(f.Edit8_Q->isEnabled() && !f.Edit8_compound->isEnabled());
     QCOMPARE(mass.count(), 0);
     QCOMPARE(f.Edit8_compound->text(), QStringLiteral("190.053677"));
 
