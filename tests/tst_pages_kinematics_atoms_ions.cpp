@@ -205,6 +205,9 @@ void KinematicsPagesTest::typing_data()
     QTest::newRow("1 irradiation 30") << "Act" << QStringList{"Edit1_Irradiation=30"}
                                       << QStringList{"Label1_dps=4.227e+06", "Label1_microCi=1.143e+02",
                                                      "Label1_mass=1.489e-14"};
+    QTest::newRow("1 flux 25") << "Act" << QStringList{"Edit1_flux=25"}
+                               << QStringList{"Label1_dps=2.642e+06", "Label1_microCi=7.141e+01",
+                                              "Label1_mass=9.305e-15"};
     QTest::newRow("1 nA again") << "Act" << QStringList{"click:RadioButton1_cm", "click:RadioButton1_nA"}
                                 << QStringList{"Label1_dps=5.284e+06", "Label1_microCi=1.428e+02",
                                                "Label1_mass=1.861e-14"};
