@@ -1,12 +1,14 @@
 // Pages 1, 2, 4, 6, 7, 8, 13, 15, 16 and 30: what typing and clicking on them
 // shows, their write-backs with the nested runs they cause, their modes and
-// their warnings, also across closing and reopening.
+// their warnings, also across closing and reopening; the blanks written for
+// values that are not finite; the unit words their calculations rely on.
 #include "app/catalogue.h"
 #include "forms/pages/compnucl8.h"
 #include "forms/pages/doppler13.h"
 #include "forms/ui_vcalculator.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +26,10 @@ class KinematicsPagesTest : public WindowTest
 private slots:
     void typing_data();
     void typing();
+    void notFiniteValuesShowBlank_data();
+    void notFiniteValuesShowBlank();
+    void unitWordsOfTheCalculations_data();
+    void unitWordsOfTheCalculations();
     void dopplerWriteBackRunsOnceNested();
     void dopplerModesKeepTheUnroundedSpeed();
     void dopplerOpeningDecidesAnew();
@@ -182,6 +188,93 @@ void KinematicsPagesTest::typing_data()
                                             "Static16_07=15.16", "Static16_08=13.02", "Label16_war1:hidden"};
     QTest::newRow("30 charge 0.5 reads as 1") << "Ion" << QStringList{"Edit30_Q=0.5"}
                                               << QStringList{"Label30_Brho=10.1857"};
+    // Each field and button runs its page: the row's last action is the one that must.
+    QTest::newRow("1 thickness 20") << "Act" << QStringList{"Edit1_thick=20"}
+                                    << QStringList{"Label1_dps=1.057e+07", "Label1_microCi=2.856e+02",
+                                                   "Label1_mass=3.722e-14"};
+    QTest::newRow("1 product mass number 49")
+        << "Act" << QStringList{"Edit1_M1=49"}
+        << QStringList{"Label1_dps=5.284e+06", "Label1_microCi=1.428e+02", "Label1_mass=9.305e-15"};
+    QTest::newRow("1 cross section 150") << "Act" << QStringList{"Edit1_CS=150"}
+                                         << QStringList{"Label1_dps=2.642e+06", "Label1_microCi=7.141e+01",
+                                                        "Label1_mass=9.305e-15"};
+    // Half-life 30 s over 60 s and 15 s over 30 s both saturate to 3/4; the mass follows the half-life.
+    QTest::newRow("1 half-life 30") << "Act" << QStringList{"Edit1_Halflife=30"}
+                                    << QStringList{"Label1_dps=4.227e+06", "Label1_microCi=1.143e+02",
+                                                   "Label1_mass=2.978e-14"};
+    QTest::newRow("1 irradiation 30") << "Act" << QStringList{"Edit1_Irradiation=30"}
+                                      << QStringList{"Label1_dps=4.227e+06", "Label1_microCi=1.143e+02",
+                                                     "Label1_mass=1.489e-14"};
+    QTest::newRow("1 flux 25") << "Act" << QStringList{"Edit1_flux=25"}
+                               << QStringList{"Label1_dps=2.642e+06", "Label1_microCi=7.141e+01",
+                                              "Label1_mass=9.305e-15"};
+    QTest::newRow("1 nA again") << "Act" << QStringList{"click:RadioButton1_cm", "click:RadioButton1_nA"}
+                                << QStringList{"Label1_dps=5.284e+06", "Label1_microCi=1.428e+02",
+                                               "Label1_mass=1.861e-14"};
+    QTest::newRow("2 energy difference 2") << "AnaState" << QStringList{"Edit2_R1=2"}
+                                           << QStringList{"Label2_Delta=18.83", "Label2_Excitation=16.05"};
+    // Either mass moved by 0.001 u the other way: 0.003574 u, 3.329 MeV.
+    QTest::newRow("2 analog mass") << "AnaState" << QStringList{"click:RadioButton2_2", "Edit2_Ma=206.979446"}
+                                   << QStringList{"Label2_Delta=18.83", "Label2_Excitation=14.72"};
+    QTest::newRow("2 parent mass") << "AnaState" << QStringList{"click:RadioButton2_2", "Edit2_Mp=206.974872"}
+                                   << QStringList{"Label2_Delta=18.83", "Label2_Excitation=14.72"};
+    QTest::newRow("4 Z1 20") << "Barrier" << QStringList{"Edit4_Z1=20"}
+                             << QStringList{"Label4_cb=151.05", "Label4_cbb=159.45", "Label4_ib=157.50",
+                                            "Label4_ir=14.99", "Label4_hd=11.81"};
+    QTest::newRow("4 A1 20: S below 10") << "Barrier" << QStringList{"Edit4_A1=20"}
+                                         << QStringList{"Label4_cb=474.57", "Label4_cbb=485.08", "Label4_ib=481.98",
+                                                        "Label4_ir=12.25", "Label4_hd=9.17"};
+    QTest::newRow("6 E 200") << "ChrgStat" << QStringList{"Edit6_E=200"} << QStringList{"Label6_average=36.12"};
+    QTest::newRow("6 M 100") << "ChrgStat" << QStringList{"Edit6_M=100"} << QStringList{"Label6_average=36.60"};
+    QTest::newRow("6 Z1 50") << "ChrgStat" << QStringList{"Edit6_Z1=50"} << QStringList{"Label6_average=20.25"};
+    // (1 0 1 0 | 2 0) = sqrt(2/3), (1 1 1 0 | 1 1) = 1/sqrt(2), (1 0 1 1 | 1 1) = -1/sqrt(2).
+    QTest::newRow("7 (1 0 1 0 | 2 0), J3 last")
+        << "Clebsch" << QStringList{"Edit7_J1=1", "Edit7_M1=0", "Edit7_J2=1", "Edit7_M2=0", "Edit7_M3=0", "Edit7_J3=2"}
+        << QStringList{"Label7_C=0.816497"};
+    QTest::newRow("7 (1 1 1 0 | 1 1), M1 last")
+        << "Clebsch" << QStringList{"Edit7_J1=1", "Edit7_J2=1", "Edit7_M2=0", "Edit7_J3=1", "Edit7_M3=1", "Edit7_M1=1"}
+        << QStringList{"Label7_C=0.707107"};
+    QTest::newRow("7 (1 0 1 1 | 1 1), M2 last")
+        << "Clebsch" << QStringList{"Edit7_J1=1", "Edit7_M1=0", "Edit7_J2=1", "Edit7_J3=1", "Edit7_M3=1", "Edit7_M2=1"}
+        << QStringList{"Label7_C=-0.707107"};
+    QTest::newRow("8 M1 20") << "CompNucl" << QStringList{"Edit8_M1=20"}
+                             << QStringList{"Static8_speed=0.518", "Static8_ecm=0.138", "Static8_excitation=126.47",
+                                            "Edit8_compound=170.053677"};
+    QTest::newRow("8 M2 100") << "CompNucl" << QStringList{"Edit8_M2=100"}
+                              << QStringList{"Static8_speed=0.887", "Static8_ecm=0.408", "Static8_excitation=92.86",
+                                             "Edit8_compound=140.053677"};
+    QTest::newRow("13 photon again") << "Doppler" << QStringList{"click:RB13_electron", "click:RB13_photon"}
+                                     << QStringList{"Static13_deltaE=14.129", "Static13_full=1014.129"};
+    QTest::newRow("13 temperature 100") << "Doppler" << QStringList{"Edit13_T=100"}
+                                        << QStringList{"Static13_deltaE2=1.384"};
+    // Labels without a blank write what printf writes for a value that is not finite.
+    QTest::newRow("8 energy 1.7e308: excitation infinite")
+        << "CompNucl" << QStringList{"Edit8_E=1.7e308"}
+        << QStringList{"Static8_excitation=inf", "Static8_speed=nan", "Edit8_compound=190.053677"};
+    QTest::newRow("13 shift overflows") << "Doppler"
+                                        << QStringList{"click:RB13_vc", "Edit13_vc=0.9", "Edit13_angle=0",
+                                                       "Edit13_Energy=1e308"}
+                                        << QStringList{"Edit13_EA=120550.0", "Static13_deltaE=inf",
+                                                       "Static13_full=inf", "Label13_error:hidden"};
+    QTest::newRow("13 kinetic energy overflows")
+        << "Doppler" << QStringList{"Edit13_AA=1e308", "click:RB13_vc", "Edit13_vc=0.5"}
+        << QStringList{"Edit13_EA=inf", "Static13_deltaE=339.670", "Static13_full=1339.670"};
+    QTest::newRow("15 30000 keV: warning") << "Electron" << QStringList{"Edit15_E=30000"}
+                                           << QStringList{"Label15_warning:shown"};
+    QTest::newRow("15 29999.99 keV: none") << "Electron" << QStringList{"Edit15_E=29999.99"}
+                                           << QStringList{"Label15_warning:hidden"};
+    QTest::newRow("16 Z 6") << "Elem" << QStringList{"Edit16_Z=6"}
+                            << QStringList{"Label16_war1:hidden", "Label16_war2:shown"};
+    QTest::newRow("16 Z 7") << "Elem" << QStringList{"Edit16_Z=7"}
+                            << QStringList{"Label16_war1:shown", "Label16_war2:hidden"};
+    QTest::newRow("16 Z 15") << "Elem" << QStringList{"Edit16_Z=15"}
+                             << QStringList{"Label16_war1:hidden", "Label16_war2:hidden"};
+    QTest::newRow("30 proton of 1000 MeV, energy last")
+        << "Ion" << QStringList{"Edit30_A=1", "Edit30_Q=1", "Edit30_E=1000"}
+        << QStringList{"Label30_V=26.263", "Label30_beta=0.8760", "Label30_Brho=5.6439"};
+    QTest::newRow("30 proton of 1000 MeV, mass last")
+        << "Ion" << QStringList{"Edit30_E=1000", "Edit30_Q=1", "Edit30_A=1"}
+        << QStringList{"Label30_V=26.263", "Label30_beta=0.8760", "Label30_Brho=5.6439"};
     QTest::newRow("30 all cleared") << "Ion" << QStringList{"Edit30_E=", "Edit30_A=", "Edit30_Q="}
                                     << QStringList{"Label30_V=0.000", "Label30_beta=0.0000", "Label30_Brho=0.0000"};
 }
@@ -194,6 +287,110 @@ void KinematicsPagesTest::typing()
     open(*w, code);
     act(actions);
     QCOMPARE(read(expected), expected);
+}
+
+void KinematicsPagesTest::notFiniteValuesShowBlank_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("expected");
+
+    // Activity times half-life times 1e306 overflows; the activity itself stays.
+    QTest::newRow("1 infinite mass") << "Act" << QStringList{"Edit1_M1=1e306"}
+                                     << QStringList{"Label1_dps=5.284e+06", "Label1_microCi=1.428e+02",
+                                                    "Label1_mass= "};
+    QTest::newRow("1 half-life 0: no value") << "Act" << QStringList{"Edit1_Halflife=0"}
+                                             << QStringList{"Label1_dps= ", "Label1_microCi= ", "Label1_mass= "};
+    // The mass difference overflows: the excitation is minus infinity.
+    QTest::newRow("2 infinite mass difference")
+        << "AnaState" << QStringList{"click:RadioButton2_2", "Edit2_Ma=1e308", "Edit2_Mp=-1e308"}
+        << QStringList{"Label2_Delta=18.83", "Label2_Excitation= "};
+    QTest::newRow("2 negative A: no cube root") << "AnaState" << QStringList{"Edit2_A=-8"}
+                                                << QStringList{"Label2_Delta= ", "Label2_Excitation= "};
+    // E 1e306 MeV over 1e-6 u overflows; the speed's own format writes what printf writes.
+    QTest::newRow("8 infinite energy per mass unit")
+        << "CompNucl" << QStringList{"click:RadioButton8_comp", "Edit8_compound=1e-6", "Edit8_E=1e306"}
+        << QStringList{"Static8_ecm= ", "Static8_speed=nan"};
+    QTest::newRow("8 compound mass 0: no energy per mass unit")
+        << "CompNucl" << QStringList{"click:RadioButton8_comp", "Edit8_M2=100", "Edit8_compound=0"}
+        << QStringList{"Static8_speed=0.887", "Static8_ecm= ", "Edit8_Q=130409.0760"};
+    // T squared overflows: beta is infinite, the Doppler shift in error, the thermal width untouched.
+    QTest::newRow("13 infinite speed") << "Doppler" << QStringList{"Edit13_EA=1e200"}
+                                       << QStringList{"Edit13_vc= ", "Label13_error:shown", "Static13_deltaE= ",
+                                                      "Static13_full= ", "Static13_deltaE2=1.247"};
+    QTest::newRow("13 below absolute zero: no width")
+        << "Doppler" << QStringList{"Edit13_T=-300"}
+        << QStringList{"Static13_deltaE2= ", "Static13_deltaE=14.129", "Static13_full=1014.129"};
+}
+
+void KinematicsPagesTest::notFiniteValuesShowBlank()
+{
+    typing();
+}
+
+void KinematicsPagesTest::unitWordsOfTheCalculations_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    // The units the calculations take and give, as the pages say them (rich texts as shown),
+    // where no other test reads them.
+    const QList<QPair<const char *, const char *>> rows{
+        {"Label1_6", "mg/cm2"},
+        {"Label1_7", "mb"},
+        {"Label1_11", "sec"},
+        {"Label1_15", "sec"},
+        {"Label1_21", "dps"},
+        {"Label1_20", "microCi"},
+        {"Label1_24", "g"},
+        {"Label2_6", "MeV"},
+        {"Label2_8", "MeV"},
+        {"Label4_11", "MeV"},
+        {"Label4_12", "MeV"},
+        {"Label4_13", "MeV"},
+        {"Label4_14", "fm"},
+        {"Label4_15", "fm"},
+        {"Label8_1", "Projectile mass (in u), M1"},
+        {"Label8_2", "Target mass (in u), M2"},
+        {"Static13_2", "Energy (keV)"},
+        {"Static13_3", "Angle (degr)"},
+        {"Static13_4", "keV"},
+        {"Static13_5", "keV"},
+        {"Static13_7", "Temperature (C)"},
+        {"Static13_10", "keV"},
+        {"Static13_11", "eV"},
+        {"Static15_2", "Electron energy (keV)"},
+        {"Static15_10", "T mm"},
+        {"Static15_11", "cm/ns"},
+        {"Static15_8", "mg/cm2"},
+        {"Static16_21", "keV"},
+        {"Static16_22", "keV"},
+        {"Static16_23", "keV"},
+        {"Static16_24", "keV"},
+        {"Static16_26", "keV"},
+        {"Static16_27", "keV"},
+        {"Static16_28", "keV"},
+        {"Label30_4", "MeV"},
+        {"Label30_5", "a.m.u."},
+        {"Label30_10", "cm/ns"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
+}
+
+void KinematicsPagesTest::unitWordsOfTheCalculations()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    buildAllPages(*w);
+    QString shown = "<missing>";
+    if (auto *label = w->findChild<QLabel *>(name))
+        shown = label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())
+                    ? label->text()
+                    : visibleText(label->text());
+    else if (auto *button = w->findChild<QAbstractButton *>(name))
+        shown = button->text();
+    QCOMPARE(shown, text);
 }
 
 void KinematicsPagesTest::dopplerWriteBackRunsOnceNested()
@@ -291,6 +488,7 @@ void KinematicsPagesTest::compoundNucleusWriteBack()
     QVERIFY(!f.Edit8_Q->isEnabled() && f.Edit8_compound->isEnabled());
     QCOMPARE(f.Static8_excitation->text(), QStringLiteral("107.89"));
     f.RadioButton8_Q->click();
+    QVERIFY(f.Edit8_Q->isEnabled() && !f.Edit8_compound->isEnabled());
     QCOMPARE(mass.count(), 0);
     QCOMPARE(f.Edit8_compound->text(), QStringLiteral("190.053677"));
 
