@@ -8,7 +8,6 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -432,23 +431,16 @@ void Page3Test::besideItsCaption()
     QWidget *a = w->findChild<QWidget *>(caption);
     QWidget *b = w->findChild<QWidget *>(widget);
     QVERIFY(a && b);
-    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
-        const int i = grid->indexOf(a), j = grid->indexOf(b);
-        if (i < 0 || j < 0)
-            continue;
-        int at[2][4];
-        grid->getItemPosition(i, &at[0][0], &at[0][1], &at[0][2], &at[0][3]);
-        grid->getItemPosition(j, &at[1][0], &at[1][1], &at[1][2], &at[1][3]);
-        if (where == 1) { // the name above
-            QCOMPARE(at[1][1], at[0][1]);
-        } else {
-            QCOMPARE(at[1][0], at[0][0]);
-            if (where == 2) // a unit word
-                QCOMPARE(at[0][1], at[1][1] + 1);
-        }
-        return;
+    const auto cells = cellsInOneGrid(*w, a, b);
+    QVERIFY2(cells, "not in one grid");
+    const auto [captionCell, widgetCell] = *cells;
+    if (where == 1) { // the name above
+        QCOMPARE(widgetCell.x(), captionCell.x());
+    } else {
+        QCOMPARE(widgetCell.y(), captionCell.y());
+        if (where == 2) // a unit word
+            QCOMPARE(captionCell.x(), widgetCell.x() + 1);
     }
-    QFAIL("not in one grid");
 }
 
 QTEST_MAIN(Page3Test)

@@ -385,19 +385,12 @@ void BetaPagesTest::besideItsCaption()
     QWidget *a = w->findChild<QWidget *>(caption);
     QWidget *b = w->findChild<QWidget *>(widget);
     QVERIFY(a && b);
-    for (QGridLayout *grid : w->findChildren<QGridLayout *>()) {
-        const int i = grid->indexOf(a), j = grid->indexOf(b);
-        if (i < 0 || j < 0)
-            continue;
-        int rowA, rowB, columnA, columnB, span;
-        grid->getItemPosition(i, &rowA, &columnA, &span, &span);
-        grid->getItemPosition(j, &rowB, &columnB, &span, &span);
-        QCOMPARE(rowB, rowA);
-        if (unit)
-            QCOMPARE(columnA, columnB + 1);
-        return;
-    }
-    QFAIL("not in one grid");
+    const auto cells = cellsInOneGrid(*w, a, b);
+    QVERIFY2(cells, "not in one grid");
+    const auto [captionCell, widgetCell] = *cells;
+    QCOMPARE(widgetCell.y(), captionCell.y());
+    if (unit)
+        QCOMPARE(captionCell.x(), widgetCell.x() + 1);
 }
 
 void BetaPagesTest::timeUnitsInOrder_data()

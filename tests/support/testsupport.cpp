@@ -5,6 +5,7 @@
 #include "forms/ui_vcalculator.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -158,6 +159,20 @@ void WindowTest::init()
 void WindowTest::cleanup()
 {
     w.reset();
+}
+
+std::optional<std::pair<QPoint, QPoint>> cellsInOneGrid(VCalculator &window, QWidget *a, QWidget *b)
+{
+    for (QGridLayout *grid : window.findChildren<QGridLayout *>()) {
+        const int i = grid->indexOf(a), j = grid->indexOf(b);
+        if (i < 0 || j < 0)
+            continue;
+        int rowA, columnA, rowB, columnB, span;
+        grid->getItemPosition(i, &rowA, &columnA, &span, &span);
+        grid->getItemPosition(j, &rowB, &columnB, &span, &span);
+        return std::make_pair(QPoint(columnA, rowA), QPoint(columnB, rowB));
+    }
+    return std::nullopt;
 }
 
 VCalculator &FormWindow::get()

@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <QPoint>
+
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace testsupport {
 
@@ -54,6 +58,10 @@ QStringList hiddenNamedWidgets(QWidget *page);
 
 // What a rich text shows, as plain text.
 QString visibleText(const QString &richText);
+
+// The grid cells (x the column, y the row) of two widgets that stand in one
+// grid layout of the window; nothing when no grid holds both.
+std::optional<std::pair<QPoint, QPoint>> cellsInOneGrid(VCalculator &window, QWidget *a, QWidget *b);
 
 // Clicks a report button and gives back the text of the report window it
 // opened, read and closed before this returns (so a failing comparison after
